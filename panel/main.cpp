@@ -1,0 +1,14 @@
+// The trainer's entry point: the application object and the one window.
+#include "main_form.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // One look on every desktop, in which buttons take their back colours.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    MainForm form;
+    form.show();
+    return app.exec();
+}
