@@ -19,7 +19,9 @@ inline constexpr std::string_view Wrong = "НЕ ВЕРНО";
 } // namespace verdict
 
 // The reading the needle shows for a task on the given positions (as the task presentation
-// has just set them). No value only for positions or divisions outside the tables.
+// has just set them). No value where none of the mode's rules writes one: positions or
+// divisions outside the tables, a mode outside 1..4, the kilo-ohm mode on a position other
+// than 12 or 13; the caller then keeps the ExpectedValue it had.
 std::optional<FixedPoint> ComputeExpectedReading(std::int16_t ModePos, std::int16_t RangePos,
                                                  std::int16_t TaskDivisions,
                                                  const RangeTable& RangeFullScale,

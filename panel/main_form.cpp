@@ -21,9 +21,9 @@ const QString kSwitchOffCaption = QStringLiteral("отключить прибо�
 const QString kSwitchOnCaption = QStringLiteral("включить прибор");
 
 // The window's definition asks for "MS Sans Serif"; where it is missing, these faces hold
-// Cyrillic letters.
-const QStringList kFontFamilies = {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                                   QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")};
+// Cyrillic letters, the first one about as wide as it, so every caption fits its place.
+const QStringList kFontFamilies = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                   QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
 
 QString modePicture(int modePos) {
     return QStringLiteral("rejim/rod%1.jpg").arg(modePos);
@@ -88,6 +88,12 @@ MainForm::MainForm(Seams seams, QWidget* parent)
 MainForm::~MainForm() = default;
 
 void MainForm::applyFonts() {
+    // The window's own default font, which every control without a font of its own uses:
+    // the size the layout was drawn for.
+    QFont standard = font();
+    standard.setFamilies(kFontFamilies);
+    standard.setPointSizeF(property("defaultPointSizeF").toDouble());
+    setFont(standard);
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QVariant size = widget->property("pointSizeF");
         if (!size.isValid())
