@@ -1,13 +1,13 @@
 // Valuing a task and judging the student's answer.
 #pragma once
 
+#include "fixed_point.h"
+#include "instrument.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "fixed_point.h"
-#include "instrument.h"
 
 namespace trainer {
 
@@ -32,13 +32,13 @@ struct AnswerInput {
     std::string_view ChosenUnit;   // empty until a unit is chosen
     std::string_view ExpectedUnit; // empty before the first task
     FixedPoint ExpectedValue;
-    std::int16_t RangePos = 0;     // the position the range switch shows now
+    std::int16_t RangePos = 0; // the position the range switch shows now
 };
 
 struct AnswerResult {
-    std::string rewrittenText;         // the typed text with every "," made "."
-    std::optional<float> TypedValue;   // set only when the units agree
-    std::string_view verdictText;      // one of the four verdicts
+    std::string rewrittenText;       // the typed text with every "," made "."
+    std::optional<float> TypedValue; // set only when the units agree
+    std::string_view verdictText;    // one of the four verdicts
 };
 
 // The check of the answer button. Total: any text, however long or malformed, gets a verdict.

@@ -29,7 +29,8 @@ public:
     friend constexpr auto operator<=>(FixedPoint, FixedPoint) = default;
 
 private:
-    constexpr explicit FixedPoint(std::int64_t count) : count_(count) {}
+    constexpr explicit FixedPoint(std::int64_t count)
+        : count_(count) {}
     std::int64_t count_ = 0;
 };
 

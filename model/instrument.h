@@ -77,10 +77,10 @@ struct ScaleTables {
     std::int16_t y(int column, int point) const { return ScaleY.at(column - 1).at(point); }
 };
 
-void FillAcScalePoints(ScaleTables& tables);  // column 1
-void FillDcScalePoints(ScaleTables& tables);  // column 2
-void FillKiloOhmScale(ScaleTables& tables);   // column 3 and KiloOhmMarks
-void FillOhmScale(ScaleTables& tables);       // column 4 and OhmMarks
+void FillAcScalePoints(ScaleTables& tables); // column 1
+void FillDcScalePoints(ScaleTables& tables); // column 2
+void FillKiloOhmScale(ScaleTables& tables);  // column 3 and KiloOhmMarks
+void FillOhmScale(ScaleTables& tables);      // column 4 and OhmMarks
 
 // All four scale fillers in their order.
 ScaleTables FilledScaleTables();

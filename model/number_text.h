@@ -2,11 +2,11 @@
 // The decimal separator is the user's and is passed in, so the rules hold for any locale.
 #pragma once
 
+#include "fixed_point.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "fixed_point.h"
 
 namespace trainer {
 

@@ -2,11 +2,11 @@
 // answer must carry and the number of divisions at which the needle will stand.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "fixed_point.h"
 #include "random_source.h"
+
+#include <cstdint>
+#include <string>
 
 namespace trainer {
 
