@@ -20,10 +20,17 @@ namespace {
 const QString kSwitchOffCaption = QStringLiteral("отключить прибор");
 const QString kSwitchOnCaption = QStringLiteral("включить прибор");
 
-// The window's definition asks for "MS Sans Serif"; where it is missing, these faces hold
-// Cyrillic letters, the first one about as wide as it, so every caption fits its place.
-const QStringList kFontFamilies = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                                   QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
+// The window's definition asks for "MS Sans Serif" throughout; where that face is missing,
+// these hold Cyrillic letters, the first one about as wide as it, so every caption fits.
+void substituteDefinitionFont() {
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+        return true;
+    }();
+    (void)done;
+}
 
 QString modePicture(int modePos) {
     return QStringLiteral("rejim/rod%1.jpg").arg(modePos);
@@ -52,6 +59,7 @@ MainForm::MainForm(Seams seams, QWidget* parent)
     , display_(seams.decimalSeparator.isEmpty() ? NumberDisplay::localeSeparator()
                                                 : seams.decimalSeparator) {
     initPhotos();
+    substituteDefinitionFont();
     ui_->setupUi(this);
     applyFonts();
 
@@ -88,18 +96,13 @@ MainForm::MainForm(Seams seams, QWidget* parent)
 MainForm::~MainForm() = default;
 
 void MainForm::applyFonts() {
-    // The window's own default font, which every control without a font of its own uses:
-    // the size the layout was drawn for.
-    QFont standard = font();
-    standard.setFamilies(kFontFamilies);
-    standard.setPointSizeF(property("defaultPointSizeF").toDouble());
-    setFont(standard);
+    // The definition stores whole point sizes; the controls that ask for 8.25 or 9.75 points
+    // carry the exact size beside it.
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QVariant size = widget->property("pointSizeF");
         if (!size.isValid())
             continue;
         QFont font = widget->font();
-        font.setFamilies(kFontFamilies);
         font.setPointSizeF(size.toDouble());
         widget->setFont(font);
     }

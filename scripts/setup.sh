@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev time
   fonts-dejavu-core fonts-liberation2
 )
 

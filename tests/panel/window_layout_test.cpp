@@ -113,8 +113,9 @@ TEST_F(FormTest, FontsAndColoursFollowTheDefinition) {
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.name);
         const QFont font = child<QWidget>(f.name)->font();
-        EXPECT_EQ(font.families().value(0), QStringLiteral("MS Sans Serif"));
-        EXPECT_GT(font.families().size(), 1) << "a Cyrillic fallback is asked for";
+        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_TRUE(QFontInfo(font).exactMatch() || !QFont::substitutes(font.family()).isEmpty())
+            << "a face with Cyrillic letters stands in for it";
         EXPECT_DOUBLE_EQ(font.pointSizeF(), f.points);
         EXPECT_EQ(font.bold(), f.bold);
     }
@@ -135,6 +136,8 @@ TEST_F(FormTest, FontsAndColoursFollowTheDefinition) {
         EXPECT_EQ(child<QWidget>(c.name)->palette().color(c.role), c.colour);
     }
     EXPECT_FALSE(child<QWidget>("btnMERIM")->isVisible());
+    EXPECT_EQ(form_->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_TRUE(QFontMetrics(form_->font()).inFont(QChar(0x0416))) << "Cyrillic Zhe";
 }
 
 TEST_F(FormTest, TheFrameAndTheInstructionLabelCoverWhatLiesUnderThem) {
