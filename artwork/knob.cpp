@@ -2,33 +2,31 @@
 // and shadowed in the panel's own frame, never in the knob's.
 #include "knob.h"
 
+#include "paint_kit.h"
+#include "palette.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTransform>
 #include <cmath>
-#include <numbers>
-
-#include "paint_kit.h"
-#include "palette.h"
 
 namespace art {
 namespace {
 
-constexpr double kLightFromTop = 40; // degrees counter-clockwise from the top: upper left
 constexpr double kKnurlDepth = 4.5;
 constexpr double kSkirtStep = 5.5; // the skirt's top face starts this far inside its edge
 
 // How much a surface facing `degrees` (counter-clockwise from the top) is lit, 0..1.
 double lightOn(double degrees) {
-    const double a = (degrees - kLightFromTop) * std::numbers::pi / 180;
-    return 0.5 + 0.5 * std::cos(a);
+    const QPointF light = kTowardsLight / std::hypot(kTowardsLight.x(), kTowardsLight.y());
+    return 0.5 + 0.5 * QPointF::dotProduct(polar({0, 0}, 1, degrees), light);
 }
 
 void drawKnurledSkirt(QPainter& p, QPointF c, double radius, int knurls) {
     discShadow(p, c, radius, kShadowDirection * radius * 0.11, radius * 0.14, 0.85);
-    QRadialGradient skirt(c + QPointF(-radius * 0.3, -radius * 0.35), radius * 1.5);
+    QRadialGradient skirt(c + kTowardsLight * radius * 0.46, radius * 1.5);
     skirt.setColorAt(0, shade(colour::kKnob, 2.2));
     skirt.setColorAt(0.6, colour::kKnob);
     skirt.setColorAt(1, QColor(6, 6, 6));
@@ -46,19 +44,22 @@ void drawKnurledSkirt(QPainter& p, QPointF c, double radius, int knurls) {
                    polar(c, radius - 0.8, a + 180.0 / knurls));
     }
 
-    // The top face, a shallow dome a step up from the knurls.
+    // The top face, a shallow dome a step up from the knurls, with the window's light on it.
     const double top = radius - kSkirtStep;
-    QRadialGradient dome(c + QPointF(-top * 0.35, -top * 0.45), top * 1.6);
-    dome.setColorAt(0, shade(colour::kKnob, 2.6));
-    dome.setColorAt(0.45, shade(colour::kKnob, 1.15));
-    dome.setColorAt(1, QColor(10, 10, 10));
+    QRadialGradient dome(c + kTowardsLight * top * 0.61, top * 1.7);
+    dome.setColorAt(0, QColor(96, 96, 99));
+    dome.setColorAt(0.22, QColor(58, 58, 60));
+    dome.setColorAt(0.55, shade(colour::kKnob, 1.1));
+    dome.setColorAt(1, QColor(8, 8, 8));
     p.setPen(QPen(withAlpha(Qt::black, 200), 1.2));
     p.setBrush(dome);
     p.drawEllipse(c, top, top);
-    p.setPen(QPen(withAlpha(Qt::white, 40), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(c - QPointF(top - 1, top - 1), QSizeF(2 * top - 2, 2 * top - 2)), 100 * 16,
-              70 * 16);
+    // The dome's rounded edge: a glint towards the light, a faint one opposite.
+    const double rim = top - 1.2;
+    p.setPen(QPen(withAlpha(Qt::white, 70), 1.4, Qt::SolidLine, Qt::RoundCap));
+    drawArcDegrees(p, c, rim, 105, 60);
+    p.setPen(QPen(withAlpha(Qt::white, 25), 1.2, Qt::SolidLine, Qt::RoundCap));
+    drawArcDegrees(p, c, rim, 285, 50);
 }
 
 QPainterPath barPath(QPointF c, const KnobStyle& style, double pointerDegrees) {
@@ -85,23 +86,27 @@ void drawGripKnob(QPainter& p, QPointF c, const KnobStyle& style, double pointer
     drawKnurledSkirt(p, c, style.radius, style.knurls);
 
     const QPainterPath bar = barPath(c, style, pointerDegrees);
-    dropShadow(p, bar, kShadowDirection * style.barWidth * 0.22, style.barWidth * 0.2, 0.5);
-    const QRectF box = bar.boundingRect();
-    QLinearGradient body(box.topLeft(), box.bottomRight());
-    body.setColorAt(0, shade(colour::kKnob, 1.9));
-    body.setColorAt(0.5, shade(colour::kKnob, 1.05));
-    body.setColorAt(1, QColor(8, 8, 8));
+    dropShadow(p, bar, kShadowDirection * style.barWidth * 0.3, style.barWidth * 0.22, 0.75);
+    // Light the bar across its width: the flank that faces the light is bright, the other
+    // falls into shade, whichever way the knob is turned.
+    const QPointF along = polar({0, 0}, 1, pointerDegrees);
+    QPointF across(-along.y(), along.x());
+    if (QPointF::dotProduct(across, kTowardsLight) < 0)
+        across = -across;
+    const double half = style.barWidth / 2;
+    QLinearGradient body(c + across * half, c - across * half);
+    body.setColorAt(0, shade(colour::kKnob, 3.2));
+    body.setColorAt(0.12, shade(colour::kKnob, 2.1));
+    body.setColorAt(0.35, shade(colour::kKnob, 1.3));
+    body.setColorAt(0.7, shade(colour::kKnob, 0.85));
+    body.setColorAt(0.92, QColor(6, 6, 6));
+    body.setColorAt(1, shade(colour::kKnob, 1.2));
     p.fillPath(bar, body);
-    QLinearGradient rim(box.topLeft(), box.bottomRight());
-    rim.setColorAt(0, withAlpha(Qt::white, 110));
-    rim.setColorAt(0.5, withAlpha(Qt::white, 15));
-    rim.setColorAt(1, withAlpha(Qt::black, 120));
-    p.strokePath(bar, QPen(QBrush(rim), 1.3));
+    p.strokePath(bar, QPen(withAlpha(Qt::black, 150), 0.9));
 
     if (style.pointerTo > style.pointerFrom)
         drawPointerLine(p, c, style.pointerFrom, style.pointerTo, pointerDegrees,
                         style.barWidth * 0.14);
 }
-
 
 } // namespace art

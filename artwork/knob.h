@@ -9,12 +9,12 @@ class QPainter;
 namespace art {
 
 struct KnobStyle {
-    double radius;        // the knurled skirt
-    double barLength;     // the grip bar, end to end
+    double radius;    // the knurled skirt
+    double barLength; // the grip bar, end to end
     double barWidth;
-    double pointerFrom;   // the white line on the bar, as distances from the centre;
-    double pointerTo;     // no line unless it ends beyond where it starts
-    int knurls;           // ridges round the skirt
+    double pointerFrom; // the white line on the bar, as distances from the centre;
+    double pointerTo;   // no line unless it ends beyond where it starts
+    int knurls;         // ridges round the skirt
 };
 
 // `pointerDegrees` counts counter-clockwise from the top, as the marks round a knob do.

@@ -2,15 +2,16 @@
 // edges, and the glass adds a faint sheen. Both stay light enough that every tick stays dark.
 #include "meter_face.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-
 #include "paint_kit.h"
 #include "palette.h"
 #include "panel_geometry.h"
 #include "scale_layout.h"
+
+#include <QConicalGradient>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 
 namespace art {
 namespace {
@@ -18,14 +19,12 @@ namespace {
 using namespace window;
 
 constexpr double kMirrorHalfSpan = 46.5; // degrees each side of upright
-constexpr double kRecessWidth = 2.2;     // the dark gap between the glass and the frame
+constexpr double kRecessWidth = 1.6;     // the dark gap between the glass and the frame
+constexpr double kChamfer = 5;           // the sloping wall of the frame's opening
 constexpr double kFrameShadowBlur = 5;
 constexpr double kInnerShadowDepth = 11;
 constexpr int kInnerShadowAlpha = 70;
-
-constexpr double kSymbolPixels = 10;
-constexpr QPointF kClassSymbolsCentre{70, 382};
-constexpr QPointF kPositionSymbolCentre{402, 382};
+const QColor kFrameFoot = shade(colour::kFrame, 0.75); // the frame's lower edge, in shade
 
 QPainterPath facePath() {
     QPainterPath path;
@@ -41,7 +40,9 @@ QPainterPath frameShape() {
 
 // The band between two radii about the pivot, `halfSpan` degrees each side of upright.
 QPainterPath annularBand(double inner, double outer, double halfSpan) {
-    const auto box = [](double r) { return QRectF(kPivot - QPointF(r, r), QSizeF(2 * r, 2 * r)); };
+    const auto box = [](double r) {
+        return circleBox(kPivot, r);
+    };
     const double start = 90 + halfSpan; // Qt counts from three o'clock, counter-clockwise
     QPainterPath path;
     path.arcMoveTo(box(outer), start);
@@ -52,64 +53,29 @@ QPainterPath annularBand(double inner, double outer, double halfSpan) {
 }
 
 void drawMirrorBand(QPainter& p) {
-    const QPainterPath band = annularBand(scales::kMirrorInner, scales::kMirrorOuter, kMirrorHalfSpan);
-    const double inner = scales::kMirrorInner / scales::kMirrorOuter;
-    QRadialGradient depth(kPivot, scales::kMirrorOuter);
-    depth.setColorAt(inner, colour::kMirrorDark);
-    depth.setColorAt(inner + (1 - inner) * 0.35, colour::kMirrorLight);
-    depth.setColorAt(inner + (1 - inner) * 0.7, shade(colour::kMirrorLight, 0.86));
-    depth.setColorAt(1, shade(colour::kMirrorDark, 0.9));
-    p.fillPath(band, depth);
+    // A flat strip of mirror: it shows the dim room, brighter where the window light falls.
+    const QPainterPath band =
+        annularBand(scales::kMirrorInner, scales::kMirrorOuter, kMirrorHalfSpan);
+    QConicalGradient room(kPivot, 90 + kMirrorHalfSpan);
+    room.setColorAt(0.0, shade(colour::kMirrorLight, 0.92));
+    room.setColorAt(0.04, colour::kMirrorLight);
+    room.setColorAt(0.1, shade(colour::kMirrorLight, 0.97));
+    room.setColorAt(0.17, colour::kMirrorDark);
+    room.setColorAt(0.23, shade(colour::kMirrorLight, 0.9));
+    room.setColorAt(0.27, shade(colour::kMirrorLight, 0.86));
+    room.setColorAt(1.0, shade(colour::kMirrorLight, 0.86));
+    p.fillPath(band, room);
 
-    // The room's light slides along the mirror: brighter to the upper left.
-    QConicalGradient glint(kPivot, 90);
-    glint.setColorAt(0, withAlpha(Qt::white, 0));
-    glint.setColorAt(0.06, withAlpha(Qt::white, 90));
-    glint.setColorAt(0.13, withAlpha(Qt::white, 0));
-    glint.setColorAt(0.9, withAlpha(Qt::black, 0));
-    glint.setColorAt(0.95, withAlpha(Qt::black, 35));
-    glint.setColorAt(1, withAlpha(Qt::white, 0));
-    p.fillPath(band, glint);
-
-    p.setPen(QPen(withAlpha(colour::kInk, 200), 0.8));
-    p.setBrush(Qt::NoBrush);
+    // The bevelled edges of the glass strip.
+    const auto edge = [&](double r, const QColor& c) {
+        p.setPen(QPen(c, 0.9));
+        p.setBrush(Qt::NoBrush);
+        drawArcDegrees(p, kPivot, r, 90 - kMirrorHalfSpan, 2 * kMirrorHalfSpan);
+    };
+    edge(scales::kMirrorOuter - 0.9, withAlpha(Qt::white, 120));
+    edge(scales::kMirrorInner + 0.9, withAlpha(Qt::black, 60));
+    p.setPen(QPen(withAlpha(colour::kInk, 170), 0.8));
     p.drawPath(band);
-}
-
-void drawClassSymbols(QPainter& p) {
-    // Accuracy classes: alternating 4,0 and direct 2,5.
-    const Lettering small{kSymbolPixels};
-    const QPointF c = kClassSymbolsCentre;
-    p.setPen(QPen(colour::kInk, 1.1, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tildePath(c + QPointF(-30, 0), 9, 4));
-    drawLettering(p, QStringLiteral("4,0"), c + QPointF(-14, 0), small, colour::kInk);
-    p.drawLine(c + QPointF(6, 0), c + QPointF(14, 0));
-    drawLettering(p, QStringLiteral("2,5"), c + QPointF(27, 0), small, colour::kInk);
-}
-
-void drawPositionSymbols(QPainter& p) {
-    // Working position horizontal, and the five-pointed star of the insulation test.
-    const QPointF c = kPositionSymbolCentre;
-    p.setPen(QPen(colour::kInk, 1.1));
-    p.setBrush(Qt::NoBrush);
-    const QPointF base = c + QPointF(-24, 4);
-    p.drawLine(base, base + QPointF(0, -8));
-    p.drawLine(base + QPointF(0, -8), base + QPointF(12, -8));
-    p.drawLine(base + QPointF(12, -8), base + QPointF(12, 0));
-
-    QPainterPath star;
-    const QPointF sc = c + QPointF(12, -1);
-    constexpr int kPoints = 5;
-    constexpr double kOuter = 8.5;
-    constexpr double kInner = 3.6;
-    for (int i = 0; i < 2 * kPoints; ++i) {
-        const QPointF v = polar(sc, i % 2 ? kInner : kOuter, 36.0 * i);
-        i == 0 ? star.moveTo(v) : star.lineTo(v);
-    }
-    star.closeSubpath();
-    p.drawPath(star);
-    drawLettering(p, QStringLiteral("2"), sc + QPointF(0, 0.5), {6.5, Weight::Bold}, colour::kInk);
 }
 
 } // namespace
@@ -118,17 +84,41 @@ void drawMeterWindow(QPainter& p) {
     dropShadow(p, frameShape(), kShadowDirection * 2.5, kFrameShadowBlur, 0.55);
 
     QLinearGradient frame(kFrame.topLeft(), kFrame.bottomLeft());
-    frame.setColorAt(0, shade(colour::kFrame, 1.25));
-    frame.setColorAt(1, shade(colour::kFrame, 0.8));
-    p.setPen(QPen(withAlpha(Qt::white, 28), 1));
+    frame.setColorAt(0, shade(colour::kFrame, 1.3));
+    frame.setColorAt(0.15, colour::kFrame);
+    frame.setColorAt(1, kFrameFoot);
+    p.setPen(Qt::NoPen);
     p.setBrush(frame);
     p.drawPath(frameShape());
+    // The moulding's rounded outer edge: lit along the top, dark along the bottom.
+    QLinearGradient edge(kFrame.topLeft(), kFrame.bottomLeft());
+    edge.setColorAt(0, withAlpha(Qt::white, 70));
+    edge.setColorAt(0.2, withAlpha(Qt::white, 18));
+    edge.setColorAt(0.8, withAlpha(Qt::black, 0));
+    edge.setColorAt(1, withAlpha(Qt::black, 40));
+    p.strokePath(frameShape(), QPen(QBrush(edge), 1.4));
+
+    // The opening's chamfer: its upper wall faces down, into shade; its lower wall catches a
+    // little light. Below the dial everything stays soft: the zero-adjust picture is cut out
+    // there at a third of a pixel, and a crisp line would show where it is snapped.
+    const QRectF opening = kFace.adjusted(-kChamfer, -kChamfer, kChamfer, kChamfer);
+    QPainterPath chamfer;
+    chamfer.addRoundedRect(opening, kFaceCornerRadius + kChamfer, kFaceCornerRadius + kChamfer);
+    QLinearGradient wall(opening.topLeft(), opening.bottomLeft());
+    wall.setColorAt(0, QColor(6, 6, 6));
+    wall.setColorAt(0.5, QColor(18, 18, 19));
+    wall.setColorAt(1, kFrameFoot);
+    p.fillPath(chamfer, wall);
 
     // The gap between glass and frame, then the dial.
     QPainterPath recess;
     recess.addRoundedRect(kFace.adjusted(-kRecessWidth, -kRecessWidth, kRecessWidth, kRecessWidth),
                           kFaceCornerRadius + kRecessWidth, kFaceCornerRadius + kRecessWidth);
-    p.fillPath(recess, QColor(8, 8, 8));
+    QLinearGradient gap(kFace.topLeft(), kFace.bottomLeft());
+    gap.setColorAt(0, QColor(8, 8, 8));
+    gap.setColorAt(0.85, QColor(10, 10, 10));
+    gap.setColorAt(1, kFrameFoot);
+    p.fillPath(recess, gap);
 
     QLinearGradient dial(kFace.topLeft(), kFace.bottomRight());
     dial.setColorAt(0, shade(colour::kFace, 1.01));
@@ -138,23 +128,16 @@ void drawMeterWindow(QPainter& p) {
     drawMirrorBand(p);
 }
 
-void drawDialSymbols(QPainter& p) {
-    drawClassSymbols(p);
-    drawPositionSymbols(p);
-}
-
 void drawMeterHub(QPainter& p) {
     QPainterPath half;
-    const QRectF box(kHubCentre - QPointF(kHubRadius, kHubRadius),
-                     QSizeF(2 * kHubRadius, 2 * kHubRadius));
     half.moveTo(kHubCentre + QPointF(kHubRadius, 0));
-    half.arcTo(box, 0, 180);
+    half.arcTo(circleBox(kHubCentre, kHubRadius), 0, 180);
     half.closeSubpath();
 
     p.save();
     p.setClipPath(facePath());
     dropShadow(p, half, kShadowDirection * 1.5, 3, 0.35);
-    QRadialGradient body(kHubCentre + QPointF(-8, -12), kHubRadius * 1.4);
+    QRadialGradient body(kHubCentre + kTowardsLight * 14.5, kHubRadius * 1.4);
     body.setColorAt(0, QColor(70, 70, 72));
     body.setColorAt(0.45, colour::kKnob);
     body.setColorAt(1, QColor(8, 8, 8));
@@ -176,11 +159,14 @@ void drawMeterGlass(QPainter& p) {
     left.setColorAt(1, withAlpha(Qt::black, 0));
     p.fillRect(kFace, left);
 
-    // A broad, faint reflection across the glass.
+    // The window of the room, reflected faintly in the glass: a broad soft band and a narrow
+    // one beside it.
     QLinearGradient sheen(kFace.topLeft(), kFace.bottomRight());
     sheen.setColorAt(0.0, withAlpha(Qt::white, 0));
-    sheen.setColorAt(0.18, withAlpha(Qt::white, 26));
-    sheen.setColorAt(0.34, withAlpha(Qt::white, 0));
+    sheen.setColorAt(0.16, withAlpha(Qt::white, 30));
+    sheen.setColorAt(0.3, withAlpha(Qt::white, 6));
+    sheen.setColorAt(0.36, withAlpha(Qt::white, 22));
+    sheen.setColorAt(0.4, withAlpha(Qt::white, 0));
     sheen.setColorAt(1.0, withAlpha(Qt::white, 0));
     p.fillRect(kFace, sheen);
     p.restore();

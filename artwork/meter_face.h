@@ -6,9 +6,8 @@ class QPainter;
 
 namespace art {
 
-void drawMeterWindow(QPainter& p);  // frame, dial and mirror band, under the scales
-void drawDialSymbols(QPainter& p);  // the small print in the dial's lower corners
+void drawMeterWindow(QPainter& p); // frame, dial and mirror band, under the scales
 void drawMeterHub(QPainter& p);
-void drawMeterGlass(QPainter& p);   // the frame's shadow on the dial and the glass's sheen
+void drawMeterGlass(QPainter& p); // the frame's shadow on the dial and the glass's sheen
 
 } // namespace art

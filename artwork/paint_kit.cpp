@@ -76,17 +76,15 @@ void discShadow(QPainter& p, QPointF centre, double radius, QPointF offset, doub
     p.drawEllipse(c, outer, outer);
 }
 
-QPainterPath circlePath(QPointF centre, double radius) {
-    QPainterPath path;
-    path.addEllipse(centre, radius, radius);
-    return path;
+QRectF circleBox(QPointF centre, double radius) {
+    return {centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)};
 }
 
-QPainterPath ringPath(QPointF centre, double inner, double outer) {
-    QPainterPath path = circlePath(centre, outer);
-    path.addEllipse(centre, inner, inner);
-    path.setFillRule(Qt::OddEvenFill);
-    return path;
+void drawArcDegrees(QPainter& p, QPointF centre, double radius, double start, double span) {
+    QPainterPath arc;
+    arc.arcMoveTo(circleBox(centre, radius), start);
+    arc.arcTo(circleBox(centre, radius), start, span);
+    p.strokePath(arc, p.pen());
 }
 
 QPainterPath tildePath(QPointF centre, double width, double height) {

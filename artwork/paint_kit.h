@@ -4,14 +4,16 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
 
 namespace art {
 
-// The light falls from the upper left, so every shadow falls down and to the right.
-inline constexpr QPointF kShadowDirection{0.55, 0.85};
+// The light falls from the upper left: highlights sit towards it, shadows fall away from it.
+inline constexpr QPointF kTowardsLight{-0.55, -0.835};
+inline constexpr QPointF kShadowDirection{0.55, 0.835};
 
 enum class Weight { Regular, Bold };
 
@@ -33,8 +35,11 @@ void dropShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double b
 void discShadow(QPainter& p, QPointF centre, double radius, QPointF offset, double blur,
                 double opacity);
 
-QPainterPath circlePath(QPointF centre, double radius);
-QPainterPath ringPath(QPointF centre, double inner, double outer);
+// The square a circle about `centre` fits in, as Qt's arc calls want it.
+QRectF circleBox(QPointF centre, double radius);
+// Strokes an arc with the painter's pen. Angles follow Qt: degrees from three o'clock,
+// counter-clockwise.
+void drawArcDegrees(QPainter& p, QPointF centre, double radius, double start, double span);
 
 // One smooth wave, `width` across and `height` from crest to trough, to be stroked.
 QPainterPath tildePath(QPointF centre, double width, double height);

@@ -26,8 +26,8 @@ inline constexpr QColor kLegendBlue{124, 204, 242};
 // The dial.
 inline constexpr QColor kFace{246, 243, 234};
 inline constexpr QColor kInk{22, 22, 24};
-inline constexpr QColor kMirrorDark{122, 128, 134};
-inline constexpr QColor kMirrorLight{236, 240, 243};
+inline constexpr QColor kMirrorDark{150, 157, 164};
+inline constexpr QColor kMirrorLight{230, 234, 238};
 
 // Metals.
 inline constexpr QColor kNickelLight{226, 229, 232};

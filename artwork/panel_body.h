@@ -10,4 +10,7 @@ void drawPanelPlastic(QPainter& p);
 void drawPanelLegends(QPainter& p);
 void drawPanelScrews(QPainter& p);
 
+// The lamp's fall-off towards the photograph's corners, over everything else.
+void drawLightFalloff(QPainter& p);
+
 } // namespace art

@@ -3,11 +3,11 @@
 // that show them can never disagree.
 #pragma once
 
+#include "instrument.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
-
-#include "instrument.h"
 
 namespace art {
 
@@ -30,11 +30,11 @@ struct Place {
 };
 
 inline constexpr Place kWholePanel{{0, 0}, kPhotoSize};
-inline constexpr Place kCommonSocketPlace{fromTwips(270, 0), {147, 117}};  // kleMMa1
-inline constexpr Place kAvoSocketPlace{fromTwips(2640, 0), {167, 119}};    // kleMMa2
-inline constexpr Place kAmpereSocketsPlace{fromTwips(5230, 0), {253, 120}}; // kleMMa3
-inline constexpr Place kZeroAdjustPlace{fromTwips(2520, 5960), {165, 109}}; // Рисунок1
-inline constexpr Place kModeSwitchPlace{fromTwips(10560, 960), {242, 216}}; // pic_ROD
+inline constexpr Place kCommonSocketPlace{fromTwips(270, 0), {147, 117}};    // kleMMa1
+inline constexpr Place kAvoSocketPlace{fromTwips(2640, 0), {167, 119}};      // kleMMa2
+inline constexpr Place kAmpereSocketsPlace{fromTwips(5230, 0), {253, 120}};  // kleMMa3
+inline constexpr Place kZeroAdjustPlace{fromTwips(2520, 5960), {165, 109}};  // Рисунок1
+inline constexpr Place kModeSwitchPlace{fromTwips(10560, 960), {242, 216}};  // pic_ROD
 inline constexpr Place kRangeSwitchPlace{fromTwips(8320, 4520), {441, 322}}; // pic_Diap
 
 // The credits line is laid over the photograph by the window; the panel stays plain there.
@@ -49,7 +49,11 @@ inline constexpr double kAvoX = kAvoSocketPlace.centre().x();
 inline constexpr double kAmpereHalfSpacing = 63; // the pair sits symmetric in its picture
 inline constexpr double kAmpere15X = kAmpereSocketsPlace.centre().x() - kAmpereHalfSpacing;
 inline constexpr double kAmpere6X = kAmpereSocketsPlace.centre().x() + kAmpereHalfSpacing;
-inline constexpr double kLegendY = 131; // on the upper frame of the meter window
+inline constexpr double kLegendY = 163.5; // on the upper frame of the meter window
+inline constexpr double kCollarRadius = 30;
+inline constexpr double kBushRadius = 18;    // the nickel bush that a plug hides
+inline constexpr double kSleeveRadius = 9.5; // the brass sleeve inside it
+inline constexpr double kPlugRadius = 25;
 } // namespace socket
 
 // ---- The meter window --------------------------------------------------------------------
@@ -57,16 +61,16 @@ inline constexpr double kLegendY = 131; // on the upper frame of the meter windo
 namespace window {
 // The light face, symmetric about the pivot; its lower edge runs along pixel row 397, under
 // the top edge of the zero-adjust picture.
-inline constexpr double kFaceHalfWidth = 228;
+inline constexpr double kFaceHalfWidth = 202;
 inline constexpr double kFaceLeft = kPivot.x() - kFaceHalfWidth;
 inline constexpr double kFaceRight = kPivot.x() + kFaceHalfWidth;
-inline constexpr double kFaceTop = 146;
-inline constexpr double kFaceBottom = 397.5;
+inline constexpr double kFaceTop = 181;
+inline constexpr double kFaceBottom = 397;
 inline constexpr double kFaceCornerRadius = 8;
 inline constexpr QRectF kFace{QPointF(kFaceLeft, kFaceTop), QPointF(kFaceRight, kFaceBottom)};
 
 // The moulded frame round the glass; its top band carries the socket legends.
-inline constexpr QRectF kFrame{QPointF(kFaceLeft - 7, 121), QPointF(kFaceRight + 7, 404)};
+inline constexpr QRectF kFrame{QPointF(kFaceLeft - 8, 146), QPointF(kFaceRight + 8, 405)};
 inline constexpr double kFrameCornerRadius = 13;
 
 // The black half-disc that covers the movement, centred on the face's lower edge.
@@ -77,8 +81,26 @@ inline constexpr double kHubRadius = 25;
 // ---- Knobs -------------------------------------------------------------------------------
 
 namespace knobs {
-inline constexpr QPointF kModeCentre = kModeSwitchPlace.centre();
+// The marks all lie to the knob's left, so the knob sits right of its picture's centre.
+inline constexpr QPointF kModeCentre = kModeSwitchPlace.centre() + QPointF(20, 8);
 inline constexpr QPointF kRangeCentre = kRangeSwitchPlace.centre();
+
+// The marks round the knobs, counted counter-clockwise from the top.
+inline constexpr int kModeMarks = 4;
+inline constexpr double kModeMarkStep = 45;
+inline constexpr double kRangeMarkStep = 360.0 / trainer::range::MarksOnKnob;
+constexpr double modeMarkDegrees(int mark) {
+    return (mark - 1) * kModeMarkStep;
+}
+constexpr double rangeMarkDegrees(int mark) {
+    return mark * kRangeMarkStep;
+}
+
+// The white pointer line on each grip bar, as distances from the knob's centre.
+inline constexpr double kModePointerFrom = 15;
+inline constexpr double kModePointerTo = 48;
+inline constexpr double kRangePointerFrom = 22;
+inline constexpr double kRangePointerTo = 67;
 
 // Under the meter window: the corrector screw of the pointer and the translucent knob.
 inline constexpr QPointF kScrewCentre{236, 462};

@@ -3,21 +3,22 @@
 // written pictures against the needle.
 #pragma once
 
-#include <QPointF>
-#include <array>
-
 #include "instrument.h"
 #include "panel_geometry.h"
+
+#include <QPointF>
+#include <array>
 
 namespace art::scales {
 
 // Ticks stand on one side of their arc line: +1 away from the pivot, -1 towards it.
-enum Side : int { Outward = 1, Inward = -1 };
+inline constexpr double Outward = 1;
+inline constexpr double Inward = -1;
 
 struct ScaleRing {
     int column;         // the column of ScaleX/ScaleY whose tips mark this scale
     double arcRadius;   // the arc line, pixels from the pivot
-    Side side;          // where the ticks stand
+    double side;        // where the ticks stand: Outward or Inward
     double minorLength; // an unlabelled tick
     double majorLength; // a tick that carries a number
     double labelRadius; // centre of the numbers

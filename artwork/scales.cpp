@@ -3,6 +3,10 @@
 // tick of a scale sits at that scale's radius.
 #include "scales.h"
 
+#include "paint_kit.h"
+#include "palette.h"
+#include "scale_layout.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -10,10 +14,6 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include "paint_kit.h"
-#include "palette.h"
-#include "scale_layout.h"
 
 namespace art {
 namespace {
@@ -24,11 +24,21 @@ constexpr double kArcLineWidth = 1.1;
 constexpr double kMinorTickWidth = 1.0;
 constexpr double kMajorTickWidth = 1.5;
 constexpr Lettering kOuterNumbers{11.5, Weight::Regular, 0.9};
-constexpr Lettering kInnerNumbers{10.5, Weight::Regular, 0.9};
+constexpr Lettering kInnerNumbers{10, Weight::Regular, 0.86};
+constexpr double kNumberGap = 1.5;
+constexpr double kSpreadStep = 0.25;
+constexpr int kSpreadPasses = 60;
 constexpr Lettering kInfinity{14, Weight::Regular};
 constexpr Lettering kUnitMark{11.5, Weight::Bold};
 constexpr double kTildeWidth = 12;
 constexpr double kTildeHeight = 5;
+constexpr double kTildeStroke = 1.6;
+// Where the end marks stand: degrees past the last tick, and pixels off the arc.
+constexpr double kTildePastEnd = 4.5;
+constexpr double kTildeLift = 6;
+constexpr double kDirectUnitPastEnd = 6.5;
+constexpr double kDirectUnitDrop = 6;
+constexpr double kUnitPastZero = 7.2;
 
 struct Tick {
     QPointF direction; // unit vector from the pivot
@@ -80,8 +90,50 @@ std::vector<Tick> resistanceTicks(const trainer::ScaleTables& tables, const Scal
     return ticks;
 }
 
+// Numbers stand on their ticks' rays; where two would touch, both slide apart along the arc,
+// a step at a time, just far enough to keep a gap.
+struct Number {
+    QString text;
+    Lettering style;
+    double swing;     // degrees
+    double shift = 0; // pixels along the arc, clockwise
+    QPainterPath ink;
+};
+
+void placeNumber(Number& n, double radius) {
+    const double a = n.swing * std::numbers::pi / 180;
+    const QPointF tangent(std::cos(a), std::sin(a));
+    n.ink =
+        letteringPath(n.text, kPivot + alongSwing(n.swing) * radius + tangent * n.shift, n.style);
+}
+
+void spreadNumbers(std::vector<Number>& numbers, double radius) {
+    std::ranges::sort(numbers, {}, &Number::swing);
+    for (Number& n : numbers)
+        placeNumber(n, radius);
+    const auto padded = [](const Number& n) {
+        return n.ink.boundingRect().adjusted(-kNumberGap, -kNumberGap, kNumberGap, kNumberGap);
+    };
+    for (int pass = 0; pass < kSpreadPasses; ++pass) {
+        bool moved = false;
+        for (std::size_t i = 1; i < numbers.size(); ++i) {
+            Number& a = numbers[i - 1];
+            Number& b = numbers[i];
+            if (!padded(a).intersects(b.ink.boundingRect()))
+                continue;
+            a.shift -= kSpreadStep;
+            b.shift += kSpreadStep;
+            placeNumber(a, radius);
+            placeNumber(b, radius);
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+}
+
 void drawRing(QPainter& p, const ScaleRing& ring, const std::vector<Tick>& ticks,
-              const Lettering& numbers) {
+              const Lettering& style) {
     double first = 180;
     double last = -180;
     for (const Tick& t : ticks) {
@@ -91,9 +143,9 @@ void drawRing(QPainter& p, const ScaleRing& ring, const std::vector<Tick>& ticks
     const double r = ring.arcRadius;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::kInk, kArcLineWidth, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(QRectF(kPivot - QPointF(r, r), QSizeF(2 * r, 2 * r)), qRound((90 - first) * 16),
-              qRound(-(last - first) * 16));
+    drawArcDegrees(p, kPivot, r, 90 - first, -(last - first));
 
+    std::vector<Number> numbers;
     for (const Tick& t : ticks) {
         const double length = t.major ? ring.majorLength : ring.minorLength;
         const double from = r - ring.side * kArcLineWidth / 2;
@@ -102,10 +154,12 @@ void drawRing(QPainter& p, const ScaleRing& ring, const std::vector<Tick>& ticks
         p.drawLine(kPivot + t.direction * from, kPivot + t.direction * (r + ring.side * length));
         if (!t.label.isEmpty()) {
             const bool infinity = t.label == QStringLiteral("∞");
-            drawLettering(p, t.label, kPivot + t.direction * ring.labelRadius,
-                          infinity ? kInfinity : numbers, colour::kInk);
+            numbers.push_back({t.label, infinity ? kInfinity : style, swingOf(t.direction), 0, {}});
         }
     }
+    spreadNumbers(numbers, ring.labelRadius);
+    for (const Number& n : numbers)
+        p.fillPath(n.ink, colour::kInk);
 }
 
 // The end marks: a tilde past the alternating scale, V,A past the direct one, and the units
@@ -113,20 +167,20 @@ void drawRing(QPainter& p, const ScaleRing& ring, const std::vector<Tick>& ticks
 void drawEndMarks(QPainter& p, const std::vector<Tick>& ac, const std::vector<Tick>& dc,
                   const std::vector<Tick>& kiloOhm, const std::vector<Tick>& ohm) {
     using namespace scales;
-    const QPointF tildeAt =
-        kPivot + alongSwing(swingOf(ac.back().direction) + 4.5) * (kAlternating.arcRadius + 6);
-    p.setPen(QPen(colour::kInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+    const auto beyond = [](const Tick& end, double degrees, double radius) {
+        return kPivot + alongSwing(swingOf(end.direction) + degrees) * radius;
+    };
+    p.setPen(QPen(colour::kInk, kTildeStroke, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(tildePath(tildeAt, kTildeWidth, kTildeHeight));
-
+    p.drawPath(tildePath(beyond(ac.back(), kTildePastEnd, kAlternating.arcRadius + kTildeLift),
+                         kTildeWidth, kTildeHeight));
     drawLettering(p, QStringLiteral("V,A"),
-                  kPivot + alongSwing(swingOf(dc.back().direction) + 6.5) * (kDirect.arcRadius - 6),
+                  beyond(dc.back(), kDirectUnitPastEnd, kDirect.arcRadius - kDirectUnitDrop),
                   kUnitMark, colour::kInk);
     drawLettering(p, QStringLiteral("kΩ"),
-                  kPivot + alongSwing(swingOf(kiloOhm.front().direction) + 7.5) * kKiloOhm.labelRadius,
-                  kUnitMark, colour::kInk);
-    drawLettering(p, QStringLiteral("Ω"),
-                  kPivot + alongSwing(swingOf(ohm.front().direction) - 7) * kOhm.labelRadius,
+                  beyond(kiloOhm.front(), kUnitPastZero, kKiloOhm.labelRadius), kUnitMark,
+                  colour::kInk);
+    drawLettering(p, QStringLiteral("Ω"), beyond(ohm.front(), -kUnitPastZero, kOhm.labelRadius),
                   kUnitMark, colour::kInk);
 }
 
@@ -140,8 +194,8 @@ void drawScales(QPainter& p, const trainer::ScaleTables& tables) {
     auto kiloOhm = resistanceTicks(tables, kKiloOhm, tables.KiloOhmMarks,
                                    {0, 0.1f, 0.2f, 0.3f, 0.5f, 1, 2, 3, 5, 10});
     // Infinity is where the needle rests, at the left end of the scales.
-    kiloOhm.push_back({unitTowards(fromTwips(trainer::LeftRestTip.x, trainer::LeftRestTip.y)),
-                       true, QStringLiteral("∞")});
+    kiloOhm.push_back({unitTowards(fromTwips(trainer::LeftRestTip.x, trainer::LeftRestTip.y)), true,
+                       QStringLiteral("∞")});
 
     auto ohm = resistanceTicks(tables, kOhm, tables.OhmMarks, {0, 1, 2, 3, 5, 10, 20, 50, 100});
     // Infinity is full deflection, the right end of the direct scale.

@@ -3,32 +3,32 @@
 // picture. Everything of one socket stays inside the picture box that shows it.
 #include "sockets.h"
 
+#include "paint_kit.h"
+#include "palette.h"
+#include "panel_geometry.h"
+
 #include <QConicalGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "paint_kit.h"
-#include "palette.h"
-#include "panel_geometry.h"
-
 namespace art {
 namespace {
 
-constexpr double kCollarRadius = 30;
-constexpr double kBushRadius = 18;
-constexpr double kSleeveRadius = 9.5;
+using socket::kBushRadius;
+using socket::kCollarRadius;
+using socket::kPlugRadius;
+using socket::kSleeveRadius;
 constexpr double kHoleRadius = 6.5;
 
-constexpr double kPlugRadius = 25;
 constexpr double kBootRadius = 12.5;
-constexpr double kCableWidth = 12;
+constexpr double kCableWidth = 14;
 constexpr double kCableDrift = 9; // how far the cable leans right on its way up
 constexpr double kCableTop = -14; // beyond the top edge of the photograph
 
 void drawCollar(QPainter& p, QPointF c, const QColor& collar) {
     discShadow(p, c, kCollarRadius, kShadowDirection * 3.5, 4.5, 0.7);
-    QRadialGradient body(c + QPointF(-10, -12), kCollarRadius * 1.7);
+    QRadialGradient body(c + kTowardsLight * 15.6, kCollarRadius * 1.7);
     body.setColorAt(0, shade(collar, 1.5));
     body.setColorAt(0.45, collar);
     body.setColorAt(1, shade(collar, 0.45));
@@ -38,11 +38,10 @@ void drawCollar(QPainter& p, QPointF c, const QColor& collar) {
 
     // The rounded rim catches the light on its upper left.
     const double rim = kCollarRadius - 2.8;
-    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(Qt::white, 85), 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(c - QPointF(rim, rim), QSizeF(2 * rim, 2 * rim)), 95 * 16, 80 * 16);
+    drawArcDegrees(p, c, rim, 95, 80);
     p.setPen(QPen(withAlpha(Qt::black, 90), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(c - QPointF(rim, rim), QSizeF(2 * rim, 2 * rim)), 275 * 16, 80 * 16);
+    drawArcDegrees(p, c, rim, 275, 80);
 }
 
 void drawBush(QPainter& p, QPointF c) {
@@ -72,7 +71,7 @@ void drawBush(QPainter& p, QPointF c) {
     p.setBrush(funnel);
     p.drawEllipse(c, kBushRadius, kBushRadius);
 
-    QRadialGradient sleeve(c + QPointF(-1.5, -2), kSleeveRadius);
+    QRadialGradient sleeve(c + kTowardsLight * 2.5, kSleeveRadius);
     sleeve.setColorAt(0, shade(colour::kBrass, 0.3));
     sleeve.setColorAt(0.75, colour::kBrass);
     sleeve.setColorAt(1, shade(colour::kBrass, 0.5));
@@ -104,15 +103,18 @@ void drawCable(QPainter& p, QPointF c, const QColor& insulation) {
         p.drawPath(path);
     }
     p.restore();
-    // A round cable: dark flanks, its own colour, a narrow highlight towards the light.
-    p.setPen(QPen(shade(insulation, 0.45), kCableWidth, Qt::SolidLine, Qt::FlatCap));
+    // A round cable: dark flanks, its own colour, a narrow highlight towards the light. It
+    // leaves the boot towards the camera, so its near end is a round cut.
+    p.setPen(QPen(shade(insulation, 0.4), kCableWidth, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(path);
-    p.setPen(QPen(insulation, kCableWidth * 0.7, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(shade(insulation, 0.8), kCableWidth * 0.78, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path);
+    p.setPen(QPen(insulation, kCableWidth * 0.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(path);
     p.save();
-    p.translate(-kCableWidth * 0.17, 0);
-    p.setPen(QPen(withAlpha(shade(insulation, 2.2), 120), kCableWidth * 0.22, Qt::SolidLine,
-                  Qt::FlatCap));
+    p.translate(-kCableWidth * 0.17, -kCableWidth * 0.05);
+    p.setPen(QPen(withAlpha(shade(insulation, 2.4), 130), kCableWidth * 0.16, Qt::SolidLine,
+                  Qt::RoundCap));
     p.drawPath(path);
     p.restore();
 }
@@ -121,7 +123,7 @@ void drawPlug(QPainter& p, QPointF c, const QColor& plastic) {
     discShadow(p, c, kPlugRadius, kShadowDirection * 6, 6, 0.75);
 
     // The plug's round back: a shallow dome with a rounded edge.
-    QRadialGradient back(c + QPointF(-8, -10), kPlugRadius * 1.6);
+    QRadialGradient back(c + kTowardsLight * 12.8, kPlugRadius * 1.6);
     back.setColorAt(0, shade(plastic, 1.6));
     back.setColorAt(0.5, plastic);
     back.setColorAt(1, shade(plastic, 0.4));
@@ -135,12 +137,12 @@ void drawPlug(QPainter& p, QPointF c, const QColor& plastic) {
         p.setPen(QPen(withAlpha(Qt::black, 90), 1.2));
         p.drawEllipse(c, r, r);
         p.setPen(QPen(withAlpha(Qt::white, 35), 0.8));
-        p.drawEllipse(c + QPointF(-0.6, -0.8), r, r);
+        p.drawEllipse(c + kTowardsLight, r, r);
     }
 
     // The strain-relief boot where the cable leaves the plug.
     discShadow(p, c, kBootRadius, kShadowDirection * 2, 2.5, 0.5);
-    QRadialGradient boot(c + QPointF(-4, -5), kBootRadius * 1.5);
+    QRadialGradient boot(c + kTowardsLight * 6.4, kBootRadius * 1.5);
     boot.setColorAt(0, shade(plastic, 1.7));
     boot.setColorAt(0.5, shade(plastic, 0.95));
     boot.setColorAt(1, shade(plastic, 0.45));
