@@ -182,6 +182,23 @@ TEST_F(FormTest, TheFrameAndTheInstructionLabelCoverWhatLiesUnderThem) {
     EXPECT_EQ(form_->childAt(pic1->mapTo(form_.get(), overModeKnob)), child<QWidget>("pic_ROD"));
 }
 
+TEST_F(FormTest, TabOrderFollowsTheDefinitionsTabIndices) {
+    // The controls that take the keyboard focus, by rising tab index; the covered tuning
+    // controls keep their places in the chain.
+    const QStringList expected = {"Комманда1", "Комманда2",  "Комманда3",    "txtX",
+                                  "txtY",      "x_plus",     "x_minus",      "y_plus",
+                                  "y_minus",   "Комманда4",  "kmbVEL",       "txtOtveT",
+                                  "btnOtvET1", "btnNEWzad1", "btnDisconneCT"};
+    QStringList chain;
+    QWidget* widget = child<QWidget>("Комманда1");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() && widget->isVisible())
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != child<QWidget>("Комманда1"));
+    EXPECT_EQ(chain, expected);
+}
+
 TEST_F(FormTest, StartUpLeavesTheInstrumentOnAtOffAndAlternating) {
     const FormState& s = form_->state();
     EXPECT_EQ(s.RangePos, 0);
