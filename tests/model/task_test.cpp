@@ -2,6 +2,7 @@
 // around each draw, the pairings of position, kind and unit, and the shares the real
 // source gives over many tasks.
 #include "instrument.h"
+#include "scripted_random.h"
 #include "task.h"
 
 #include <cmath>
@@ -14,35 +15,8 @@
 namespace trainer {
 namespace {
 
-// Returns the values it is given, in order, and logs every call: "R" for a reseed, "N"
-// for a draw.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<float> script)
-        : script_(script.begin(), script.end()) {}
-
-    float next() override {
-        log += 'N';
-        if (script_.empty()) {
-            ADD_FAILURE() << "more draws than scripted";
-            return 0.0F;
-        }
-        const float r = script_.front();
-        script_.pop_front();
-        return r;
-    }
-    void reseed(float seed) override {
-        log += 'R';
-        seeds.push_back(seed);
-    }
-    bool exhausted() const { return script_.empty(); }
-
-    std::string log;
-    std::vector<float> seeds;
-
-private:
-    std::deque<float> script_;
-};
+using testing::drawValue;
+using testing::ScriptedRandom;
 
 // Ticks one second on every reading, so each reseed can be told apart.
 class CountingClock final : public Clock {
@@ -57,11 +31,6 @@ public:
     float secondsSinceMidnight() override { return 43200.0F; }
 };
 
-// The r that makes a draw over 1..n come out as d: the middle of d's band.
-float drawing(int d, int n) {
-    return static_cast<float>((d - 0.5) / n);
-}
-
 constexpr int kKindDraws = 100;
 constexpr int kAlternatingDraws = 170;
 constexpr int kDirectDraws = 180;
@@ -70,10 +39,10 @@ constexpr int kDivisionDraws = 30;
 
 // The r of a kind draw that gives the kind, and of a divisions draw.
 float kind(int k) {
-    return drawing(std::array<int, 5>{0, 1, 41, 80, 91}[k], kKindDraws);
+    return drawValue(std::array<int, 5>{0, 1, 41, 80, 91}[k], kKindDraws);
 }
 float divisions(int d) {
-    return drawing(d, kDivisionDraws);
+    return drawValue(d, kDivisionDraws);
 }
 
 struct Generated {
@@ -87,14 +56,14 @@ Generated generate(std::vector<float> script, MeasurementTask task = {}) {
     ScriptedRandom random(std::move(script));
     CountingClock clock;
     GenerateTask(task, random, clock);
-    EXPECT_TRUE(random.exhausted()) << "fewer draws than scripted: " << random.log;
-    return {task, random.log, random.seeds, clock.calls};
+    EXPECT_TRUE(random.exhausted()) << "fewer draws than scripted: " << random.log();
+    return {task, random.log(), random.seeds(), clock.calls};
 }
 
 TEST(DrawOver, EveryValueFromItsBandAndNothingOutside) {
     for (int n : {kKindDraws, kAlternatingDraws, kDirectDraws, kKiloOhmDraws, kDivisionDraws}) {
         for (int d = 1; d <= n; ++d) {
-            ScriptedRandom random({drawing(d, n)});
+            ScriptedRandom random({drawValue(d, n)});
             ASSERT_EQ(DrawOver(random, n), d) << d << " over " << n;
         }
         ScriptedRandom ends({0.0F, std::nextafter(1.0F, 0.0F)});
@@ -128,7 +97,7 @@ TEST(GenerateTask, KindBandEdges) {
     const KindCase cases[] = {{1, 1},  {40, 1}, {41, 2}, {79, 2},
                               {80, 3}, {90, 3}, {91, 4}, {100, 4}};
     for (const KindCase& c : cases) {
-        std::vector<float> script = {drawing(c.draw, kKindDraws)};
+        std::vector<float> script = {drawValue(c.draw, kKindDraws)};
         if (c.kind != mode::Ohms) {
             script.push_back(0.0F); // range draw
         }
@@ -141,7 +110,7 @@ TEST(GenerateTask, KindBandEdges) {
 TEST(GenerateTask, KindBandsShareTheHundredDraws) {
     std::map<int, int> perKind;
     for (int draw = 1; draw <= kKindDraws; ++draw) {
-        std::vector<float> script = {drawing(draw, kKindDraws), 0.0F, divisions(1)};
+        std::vector<float> script = {drawValue(draw, kKindDraws), 0.0F, divisions(1)};
         if (draw >= 80 && draw <= 90) {
             script.erase(script.begin() + 1);
         }
@@ -174,7 +143,7 @@ TEST(GenerateTask, RangeBandEdges) {
     for (const RangeCase& c : cases) {
         const int n =
             std::array<int, 5>{0, kAlternatingDraws, kDirectDraws, 0, kKiloOhmDraws}[c.kindNumber];
-        const Generated g = generate({kind(c.kindNumber), drawing(c.draw, n), divisions(7)});
+        const Generated g = generate({kind(c.kindNumber), drawValue(c.draw, n), divisions(7)});
         EXPECT_EQ(g.task.TaskKind, c.kindNumber) << "kind " << c.kindNumber << " draw " << c.draw;
         EXPECT_EQ(g.task.TaskRange, c.position) << "kind " << c.kindNumber << " draw " << c.draw;
         EXPECT_EQ(g.task.ExpectedUnit, c.unit) << "kind " << c.kindNumber << " draw " << c.draw;
@@ -224,7 +193,7 @@ TEST(GenerateTask, EveryRangeDrawPairsPositionKindAndUnit) {
     for (const KindDraws& k : kinds) {
         std::map<int, int> perPosition;
         for (int draw = 1; draw <= k.n; ++draw) {
-            const Generated g = generate({kind(k.kindNumber), drawing(draw, k.n), divisions(3)});
+            const Generated g = generate({kind(k.kindNumber), drawValue(draw, k.n), divisions(3)});
             ++perPosition[g.task.TaskRange];
             EXPECT_EQ(g.task.ExpectedUnit, unitOfPosition(g.task.TaskRange))
                 << "kind " << k.kindNumber << " draw " << draw;
@@ -293,7 +262,7 @@ TEST(GenerateTask, OverwritesTheTaskBeforeButNotItsValue) {
     before.ExpectedUnit = unit::Ampere;
     before.ExpectedValue = FixedPoint::fromCount(150000);
 
-    const Generated g = generate({kind(4), drawing(3, kKiloOhmDraws), divisions(4)}, before);
+    const Generated g = generate({kind(4), drawValue(3, kKiloOhmDraws), divisions(4)}, before);
     EXPECT_EQ(g.task.TaskKind, mode::KiloOhms);
     EXPECT_EQ(g.task.TaskRange, range::KiloOhmsX1);
     EXPECT_EQ(g.task.ExpectedUnit, unit::KiloOhm);

@@ -11,18 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 
-float ScriptedRandom::next() {
-    if (values_->empty())
-        return 0.0f;
-    const float v = values_->front();
-    values_->pop_front();
-    return v;
-}
-
-float valueFor(int draw, int n) {
-    return float((draw - 0.5) / n);
-}
-
 const std::vector<DataFile>& dataFiles() {
     static const std::vector<DataFile> files = [] {
         std::vector<DataFile> all;
@@ -66,7 +54,7 @@ void FormTest::SetUp() {
 void FormTest::makeForm(const QString& decimalSeparator) {
     form_.reset();
     MainForm::Seams seams;
-    seams.random = std::make_unique<ScriptedRandom>(draws_);
+    seams.random = std::make_unique<trainer::testing::ScriptedRandom>(draws_);
     seams.clock = std::make_unique<FixedClock>();
     seams.dataRoot = dir_.path();
     seams.decimalSeparator = decimalSeparator;
@@ -76,13 +64,13 @@ void FormTest::makeForm(const QString& decimalSeparator) {
 }
 
 void FormTest::scriptTask(int kindDraw, int rangeDraw, std::initializer_list<int> divisionDraws) {
-    draws_->push_back(valueFor(kindDraw, 100));
+    draws_->values.push_back(trainer::testing::drawValue(kindDraw, 100));
     const int kind = kindDraw <= 40 ? 1 : kindDraw <= 79 ? 2 : kindDraw <= 90 ? 3 : 4;
     const int rangeN = kind == 1 ? 170 : kind == 2 ? 180 : 20;
     if (kind != 3)
-        draws_->push_back(valueFor(rangeDraw, rangeN));
+        draws_->values.push_back(trainer::testing::drawValue(rangeDraw, rangeN));
     for (int d : divisionDraws)
-        draws_->push_back(valueFor(d, 30));
+        draws_->values.push_back(trainer::testing::drawValue(d, 30));
 }
 
 void FormTest::newTask(int kind, int rangePos, int divisions) {

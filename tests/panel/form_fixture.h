@@ -5,6 +5,7 @@
 #include "main_form.h"
 #include "picture_loader.h"
 #include "random_source.h"
+#include "scripted_random.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -19,25 +20,10 @@ class QLineEdit;
 class QLabel;
 class QPushButton;
 
-// Returns the scripted values in turn (0 once they run out); reseeds are counted, not used.
-class ScriptedRandom final : public trainer::RandomSource {
-public:
-    explicit ScriptedRandom(std::shared_ptr<std::deque<float>> values)
-        : values_(std::move(values)) {}
-    float next() override;
-    void reseed(float) override {}
-
-private:
-    std::shared_ptr<std::deque<float>> values_;
-};
-
 class FixedClock final : public trainer::Clock {
 public:
     float secondsSinceMidnight() override { return 43200.0f; }
 };
-
-// The generator value that gives `draw` in a draw over 1..n.
-float valueFor(int draw, int n);
 
 // Every data-folder picture, each with a size of its own.
 struct DataFile {
@@ -76,6 +62,7 @@ protected:
     void answer(const char* typed);
 
     QTemporaryDir dir_;
-    std::shared_ptr<std::deque<float>> draws_ = std::make_shared<std::deque<float>>();
+    std::shared_ptr<trainer::testing::ScriptedRandom::Script> draws_ =
+        std::make_shared<trainer::testing::ScriptedRandom::Script>();
     std::unique_ptr<MainForm> form_;
 };
