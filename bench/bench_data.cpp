@@ -1,3 +1,4 @@
+// Where the benchmarks find the data pictures, and stand-ins where the folder lacks them.
 #include "bench_data.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Waiting for a widget to be painted, so a timed click includes its repaint.
 #include "paint_watch.h"
 
 #include <QCoreApplication>

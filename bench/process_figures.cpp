@@ -1,3 +1,4 @@
+// The process's own CPU time and memory, and the figure lines the benchmarks print.
 #include "process_figures.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The window's start-up, the showing of a task on the instrument and the exercise handlers.
 #include "main_form.h"
 
 #include "answer_check.h"
@@ -91,6 +92,9 @@ MainForm::MainForm(Seams seams, QWidget* parent)
     ui_->txtOtveT->installEventFilter(this);
 
     Form_Load();
+    // The keyboard focus starts where the tab order starts: on the photograph, not on a
+    // tuning button under the frame, where a key press would move the needle unseen.
+    ui_->pic1->setFocus(Qt::OtherFocusReason);
 }
 
 MainForm::~MainForm() = default;

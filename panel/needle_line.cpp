@@ -1,3 +1,4 @@
+// Drawing the needle line and repainting only where it was and where it is.
 #include "needle_line.h"
 
 #include "instrument.h"

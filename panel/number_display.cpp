@@ -1,3 +1,4 @@
+// The model's text forms in the user's decimal separator, as QStrings.
 #include "number_display.h"
 
 #include "number_text.h"

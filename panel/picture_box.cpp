@@ -1,14 +1,16 @@
+// Painting, sizing and clicking of the self-sizing picture box.
 #include "picture_box.h"
 
 #include "needle_line.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Picture boxes take the keyboard focus like the other controls of the window.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureBox::setPicture(const QPixmap& picture) {
@@ -65,6 +67,11 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
+}
+
+// The second press of a double click is no new click: a knob turns one mark for it, not two.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
+    pressed_ = false;
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

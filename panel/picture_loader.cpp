@@ -1,3 +1,4 @@
+// Reading data-folder pictures, and telling the student once about each file at fault.
 #include "picture_loader.h"
 
 #include "picture_box.h"

@@ -1,3 +1,4 @@
+// The tuning handlers: typed tips and nudges, the forward step with its climb, the sweep.
 #include "needle_tuning.h"
 
 #include "form_state.h"

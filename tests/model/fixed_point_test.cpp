@@ -19,16 +19,17 @@ struct RoundingCase {
     std::int64_t count;
 };
 
-// Halfway cases are chosen so that x * 10000 is exactly the half in double: the dyadic
-// fractions, and decimals whose product happens to land on the half (0.00005 * 10000 is
-// exactly 0.5, 0.00015 * 10000 just below 1.5).
+// Halfway cases: the dyadic fractions, whose product with 10000 is exactly a half, and
+// decimals whose product is formed in double and lands on the half there (the stored double
+// of 0.00005 lies a hair above it, but times 10000 it rounds to exactly 0.5). Singles, the
+// values every comparison converts, give exact products.
 constexpr RoundingCase kRounding[] = {
     {"zero", 0.0, 0},
     {"negative zero", -0.0, 0},
-    {"0.00005 is a tie, to even 0", 0.00005, 0},
+    {"0.00005: product 0.5 in double, to even 0", 0.00005, 0},
     {"0.00015 lies just below its half", 0.00015, 1},
-    {"2.5e-4 is a tie, to even 2", 2.5e-4, 2},
-    {"3.5e-4 is a tie, to even 4", 3.5e-4, 4},
+    {"2.5e-4: product 2.5 in double, to even 2", 2.5e-4, 2},
+    {"3.5e-4: product 3.5 in double, to even 4", 3.5e-4, 4},
     {"-0.00005 to even 0", -0.00005, 0},
     {"-2.5e-4 to even -2", -2.5e-4, -2},
     {"1/32 is 312.5, to 312", 0.03125, 312},

@@ -120,6 +120,21 @@ TEST_F(FormTest, SwitchClicksCycleThroughTheMarksAndReloadBothPictures) {
     }
 }
 
+TEST_F(FormTest, ADoubleClickTurnsAKnobOneMark) {
+    for (const char* knob : {"pic_ROD", "pic_Diap"}) {
+        SCOPED_TRACE(knob);
+        const FormState before = form_->state();
+        // Through the window, as the platform delivers it: press, release, press, release,
+        // the second press also arriving as a double click.
+        QWidget* box = child<QWidget>(knob);
+        QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {},
+                           box->mapTo(form_.get(), box->rect().center()));
+        EXPECT_EQ(form_->state().ModePos, before.ModePos + (knob == std::string_view("pic_ROD")));
+        EXPECT_EQ(form_->state().RangePos,
+                  before.RangePos + (knob == std::string_view("pic_Diap")));
+    }
+}
+
 TEST_F(FormTest, SwitchingOffParksTheNeedleAtTheZeroOfTheSelectedScale) {
     const struct {
         int kind, range;

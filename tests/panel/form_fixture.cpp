@@ -1,3 +1,4 @@
+// The window fixture: a data folder of distinct pictures, scripted tasks, clicks by name.
 #include "form_fixture.h"
 
 #include "picture_box.h"

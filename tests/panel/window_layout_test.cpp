@@ -182,21 +182,24 @@ TEST_F(FormTest, TheFrameAndTheInstructionLabelCoverWhatLiesUnderThem) {
     EXPECT_EQ(form_->childAt(pic1->mapTo(form_.get(), overModeKnob)), child<QWidget>("pic_ROD"));
 }
 
-TEST_F(FormTest, TabOrderFollowsTheDefinitionsTabIndices) {
+TEST_F(FormTest, TabOrderFollowsTheDefinitionsTabIndicesAndStartsOnThePhotograph) {
     // The controls that take the keyboard focus, by rising tab index; the covered tuning
     // controls keep their places in the chain.
-    const QStringList expected = {"Комманда1", "Комманда2",  "Комманда3",    "txtX",
-                                  "txtY",      "x_plus",     "x_minus",      "y_plus",
-                                  "y_minus",   "Комманда4",  "kmbVEL",       "txtOtveT",
-                                  "btnOtvET1", "btnNEWzad1", "btnDisconneCT"};
+    const QStringList expected = {
+        "pic1",     "Комманда1", "Комманда2",  "Комманда3",    "txtX",      "txtY",
+        "x_plus",   "x_minus",   "y_plus",     "y_minus",      "Комманда4", "pic_Diap",
+        "pic_ROD",  "Рисунок1",  "kleMMa1",    "kleMMa2",      "kleMMa3",   "kmbVEL",
+        "txtOtveT", "btnOtvET1", "btnNEWzad1", "btnDisconneCT"};
     QStringList chain;
-    QWidget* widget = child<QWidget>("Комманда1");
+    QWidget* first = child<QWidget>("pic1");
+    QWidget* widget = first;
     do {
         if (widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() && widget->isVisible())
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != child<QWidget>("Комманда1"));
+    } while (widget != first);
     EXPECT_EQ(chain, expected);
+    EXPECT_EQ(form_->focusWidget(), first);
 }
 
 TEST_F(FormTest, StartUpLeavesTheInstrumentOnAtOffAndAlternating) {
