@@ -29,8 +29,6 @@ public:
     void setX2(float v) { move(x2_, v); }
     void setY2(float v) { move(y2_, v); }
 
-    int widthPixels() const { return kWidthPixels; }
-
     // Paints in the container's picture coordinates (pixels, origin at the picture's corner).
     void paint(QPainter& painter) const;
 
