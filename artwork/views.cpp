@@ -2,6 +2,7 @@
 // leads in two of them; every other embedded picture shows what lies beneath it.
 #include "views.h"
 
+#include "data_pictures.h"
 #include "scene.h"
 
 #include <QPainter>
@@ -29,40 +30,40 @@ void addPhotographs(std::vector<View>& views) {
     views.push_back({QStringLiteral("pic_Diap.jpg"), false, kRangeSwitchPlace, panel});
 }
 
-void addSwitchPictures(std::vector<View>& views) {
-    const PanelState panel = embeddedPanelState();
-    for (int mode = 1; mode <= knobs::kModeMarks; ++mode) {
-        PanelState s = panel;
-        s.modeMark = mode;
-        views.push_back(
-            {QStringLiteral("jpg/rejim/rod%1.jpg").arg(mode), true, kModeSwitchPlace, s});
+// The state of the panel, and the part of it, that a data-folder picture shows.
+View dataView(const trainer::DataPicture& picture) {
+    using Shows = trainer::DataPicture::Shows;
+    View view{QString::fromStdString("jpg/" + picture.relativePath()), true, kWholePanel,
+              embeddedPanelState()};
+    switch (picture.shows) {
+    case Shows::ModeSwitch:
+        view.place = kModeSwitchPlace;
+        view.state.modeMark = picture.position;
+        break;
+    case Shows::RangeSwitch:
+        view.place = kRangeSwitchPlace;
+        view.state.rangeMark = knobMarkOf(picture.position);
+        break;
+    case Shows::SocketGroup:
+        // Only the sockets of the picture's own group are seen in it; their lead is the one
+        // the picture's state names.
+        view.state = PanelState{};
+        if (picture.position == 1) {
+            view.place = kCommonSocketPlace;
+            view.state.commonLead = picture.leadState == 2;
+        }
+        if (picture.position == 2) {
+            view.place = kAvoSocketPlace;
+            view.state.avoLead = picture.leadState == 2;
+        }
+        if (picture.position == 3) {
+            view.place = kAmpereSocketsPlace;
+            view.state.ampere6Lead = picture.leadState == 2;
+            view.state.ampere15Lead = picture.leadState == 3;
+        }
+        break;
     }
-    for (int pos = 0; pos <= trainer::range::Last; ++pos) {
-        PanelState s = panel;
-        s.rangeMark = knobMarkOf(pos);
-        views.push_back(
-            {QStringLiteral("jpg/diapazon/%1.jpg").arg(pos), true, kRangeSwitchPlace, s});
-    }
-}
-
-void addSocketPictures(std::vector<View>& views) {
-    // Group number, a hyphen, then 1 for no lead or the socket the lead is in.
-    PanelState common;
-    common.commonLead = true;
-    PanelState avoEmpty;
-    PanelState avoLead;
-    avoLead.avoLead = true;
-    PanelState ampereEmpty;
-    PanelState ampere6;
-    ampere6.ampere6Lead = true;
-    PanelState ampere15;
-    ampere15.ampere15Lead = true;
-    views.push_back({QStringLiteral("jpg/klemmi/1-2.jpg"), true, kCommonSocketPlace, common});
-    views.push_back({QStringLiteral("jpg/klemmi/2-1.jpg"), true, kAvoSocketPlace, avoEmpty});
-    views.push_back({QStringLiteral("jpg/klemmi/2-2.jpg"), true, kAvoSocketPlace, avoLead});
-    views.push_back({QStringLiteral("jpg/klemmi/3-1.jpg"), true, kAmpereSocketsPlace, ampereEmpty});
-    views.push_back({QStringLiteral("jpg/klemmi/3-2.jpg"), true, kAmpereSocketsPlace, ampere6});
-    views.push_back({QStringLiteral("jpg/klemmi/3-3.jpg"), true, kAmpereSocketsPlace, ampere15});
+    return view;
 }
 
 } // namespace
@@ -79,8 +80,8 @@ PanelState embeddedPanelState() {
 std::vector<View> allViews() {
     std::vector<View> views;
     addPhotographs(views);
-    addSwitchPictures(views);
-    addSocketPictures(views);
+    for (const trainer::DataPicture& picture : trainer::AllDataPictures())
+        views.push_back(dataView(picture));
     return views;
 }
 

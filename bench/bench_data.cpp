@@ -1,6 +1,8 @@
 // Where the benchmarks find the data pictures, and stand-ins where the folder lacks them.
 #include "bench_data.h"
 
+#include "data_pictures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,16 +26,20 @@ struct Picture {
 
 const std::vector<Picture>& pictures() {
     static const std::vector<Picture> all = [] {
+        using Shows = trainer::DataPicture::Shows;
         std::vector<Picture> list;
-        for (int mode = 1; mode <= 4; ++mode)
-            list.push_back({QStringLiteral("rejim/rod%1.jpg").arg(mode), {242, 216}});
-        for (int pos = 0; pos <= 21; ++pos)
-            list.push_back({QStringLiteral("diapazon/%1.jpg").arg(pos), {441, 322}});
-        list.push_back({QStringLiteral("klemmi/1-2.jpg"), {147, 117}});
-        list.push_back({QStringLiteral("klemmi/2-1.jpg"), {167, 119}});
-        list.push_back({QStringLiteral("klemmi/2-2.jpg"), {167, 119}});
-        for (int plug = 1; plug <= 3; ++plug)
-            list.push_back({QStringLiteral("klemmi/3-%1.jpg").arg(plug), {253, 120}});
+        for (const trainer::DataPicture& picture : trainer::AllDataPictures()) {
+            QSize size(253, 120);
+            if (picture.shows == Shows::ModeSwitch)
+                size = {242, 216};
+            if (picture.shows == Shows::RangeSwitch)
+                size = {441, 322};
+            if (picture.shows == Shows::SocketGroup && picture.position == 1)
+                size = {147, 117};
+            if (picture.shows == Shows::SocketGroup && picture.position == 2)
+                size = {167, 119};
+            list.push_back({QString::fromStdString(picture.relativePath()), size});
+        }
         return list;
     }();
     return all;
@@ -111,9 +117,12 @@ QStringList dataPictures() {
 }
 
 QStringList typicalTaskPictures() {
-    return {QStringLiteral("rejim/rod1.jpg"), QStringLiteral("diapazon/5.jpg"),
-            QStringLiteral("klemmi/1-2.jpg"), QStringLiteral("klemmi/2-2.jpg"),
-            QStringLiteral("klemmi/3-1.jpg")};
+    QStringList files;
+    for (const trainer::DataPicture& picture :
+         {trainer::ModeSwitchPicture(1), trainer::RangeSwitchPicture(5),
+          trainer::sockets::CommonLead, trainer::sockets::AvoLead, trainer::sockets::AmperesEmpty})
+        files << QString::fromStdString(picture.relativePath());
+    return files;
 }
 
 BenchDataRoot::BenchDataRoot(const QString& root)

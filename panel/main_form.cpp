@@ -2,6 +2,7 @@
 #include "main_form.h"
 
 #include "answer_check.h"
+#include "data_pictures.h"
 #include "needle_line.h"
 #include "needle_tuning.h"
 #include "numeric.h"
@@ -33,16 +34,9 @@ void substituteDefinitionFont() {
     (void)done;
 }
 
-QString modePicture(int modePos) {
-    return QStringLiteral("rejim/rod%1.jpg").arg(modePos);
-}
-
-QString rangePicture(int rangePos) {
-    return QStringLiteral("diapazon/%1.jpg").arg(rangePos);
-}
-
-QString socketPicture(const char* name) {
-    return QStringLiteral("klemmi/%1.jpg").arg(QLatin1String(name));
+// A data-folder picture as the loader names it, below the data-picture folder.
+QString fileOf(const DataPicture& picture) {
+    return QString::fromStdString(picture.relativePath());
 }
 
 } // namespace
@@ -81,7 +75,18 @@ MainForm::MainForm(Seams seams, QWidget* parent)
     const QString dataRoot =
         seams.dataRoot.isEmpty() ? QCoreApplication::applicationDirPath() : seams.dataRoot;
     pictures_ = new PictureLoader(dataRoot, this);
-    tools_ = std::make_unique<NeedleTuningTools>(*ui_, *needle_, state_, display_, this);
+    tools_ = std::make_unique<NeedleTuningTools>(TuningControls{.txtX = ui_->txtX,
+                                                                .txtY = ui_->txtY,
+                                                                .labX = ui_->labX,
+                                                                .labY = ui_->labY,
+                                                                .x_minus = ui_->x_minus,
+                                                                .x_plus = ui_->x_plus,
+                                                                .y_minus = ui_->y_minus,
+                                                                .y_plus = ui_->y_plus,
+                                                                .Комманда1 = ui_->Комманда1,
+                                                                .Комманда3 = ui_->Комманда3,
+                                                                .Комманда4 = ui_->Комманда4},
+                                                 *needle_, state_.NeedleLength, display_, this);
 
     connect(ui_->btnNEWzad1, &QPushButton::clicked, this, &MainForm::btnNEWzad1_Click);
     connect(ui_->btnOtvET1, &QPushButton::clicked, this, &MainForm::btnOtvET1_Click);
@@ -156,18 +161,18 @@ void MainForm::PresentTask() {
         state_.RangePos = task.TaskRange;
     ShowSwitchPictures();
 
-    pictures_->load(*ui_->kleMMa1, socketPicture("1-2"));
+    pictures_->load(*ui_->kleMMa1, fileOf(sockets::CommonLead));
     if (task.TaskRange < range::Ampere6) {
-        pictures_->load(*ui_->kleMMa2, socketPicture("2-2"));
-        pictures_->load(*ui_->kleMMa3, socketPicture("3-1"));
+        pictures_->load(*ui_->kleMMa2, fileOf(sockets::AvoLead));
+        pictures_->load(*ui_->kleMMa3, fileOf(sockets::AmperesEmpty));
     }
     if (task.TaskRange == range::Ampere6) {
-        pictures_->load(*ui_->kleMMa2, socketPicture("2-1"));
-        pictures_->load(*ui_->kleMMa3, socketPicture("3-2"));
+        pictures_->load(*ui_->kleMMa2, fileOf(sockets::AvoEmpty));
+        pictures_->load(*ui_->kleMMa3, fileOf(sockets::Ampere6Lead));
     }
     if (task.TaskRange == range::Ampere15) {
-        pictures_->load(*ui_->kleMMa2, socketPicture("2-1"));
-        pictures_->load(*ui_->kleMMa3, socketPicture("3-3"));
+        pictures_->load(*ui_->kleMMa2, fileOf(sockets::AvoEmpty));
+        pictures_->load(*ui_->kleMMa3, fileOf(sockets::Ampere15Lead));
     }
 
     const int column = ScaleColumn(state_.ModePos);
@@ -185,8 +190,8 @@ void MainForm::PresentTask() {
 }
 
 void MainForm::ShowSwitchPictures() {
-    pictures_->load(*ui_->pic_ROD, modePicture(state_.ModePos));
-    pictures_->load(*ui_->pic_Diap, rangePicture(state_.RangePos));
+    pictures_->load(*ui_->pic_ROD, fileOf(ModeSwitchPicture(state_.ModePos)));
+    pictures_->load(*ui_->pic_Diap, fileOf(RangeSwitchPicture(state_.RangePos)));
 }
 
 // ---- Exercise controls -------------------------------------------------------------------

@@ -2,7 +2,6 @@
 #include "needle_line.h"
 
 #include "instrument.h"
-#include "picture_box.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -59,9 +58,10 @@ void NeedleLine::paint(QPainter& painter) const {
 }
 
 QRect NeedleLine::pixelBounds() const {
+    // The container's contents start where its picture does, inside any border.
     QPoint origin;
-    if (const auto* box = qobject_cast<const PictureBox*>(parent()))
-        origin = box->pictureOrigin();
+    if (const auto* container = qobject_cast<const QWidget*>(parent()))
+        origin = container->contentsRect().topLeft();
     const QRectF line = QRectF(toPixels(x1_, y1_), toPixels(x2_, y2_)).normalized();
     // Room for the pen's width and the antialiased fringe. A tip far outside the picture
     // gives a huge rectangle; clamp it so the integer conversion stays defined.

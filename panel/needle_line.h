@@ -1,5 +1,6 @@
 // A straight line shape on its container's surface: the needle. Its end points are single-
-// precision twips inside the container's picture, so a tip keeps any fraction it is given.
+// precision twips from the corner of the container's contents (inside any border), so a tip
+// keeps any fraction it is given.
 #pragma once
 
 #include <QColor>
@@ -29,7 +30,7 @@ public:
     void setX2(float v) { move(x2_, v); }
     void setY2(float v) { move(y2_, v); }
 
-    // Paints in the container's picture coordinates (pixels, origin at the picture's corner).
+    // Paints in the container's contents coordinates (pixels, origin at their corner).
     void paint(QPainter& painter) const;
 
     // The pixels the line covers, in the container's widget coordinates.

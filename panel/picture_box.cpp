@@ -21,6 +21,8 @@ void PictureBox::setPicture(const QPixmap& picture) {
 
 void PictureBox::setBorderWidth(int pixels) {
     border_ = std::max(0, pixels);
+    // The contents are the picture: what is drawn on the box (its lines) is placed from here.
+    setContentsMargins(border_, border_, border_, border_);
     fitToPicture();
     update();
 }

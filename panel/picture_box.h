@@ -20,8 +20,8 @@ public:
     int borderWidth() const { return border_; }
     void setBorderWidth(int pixels);
 
-    // Where the picture's top-left pixel lies inside the widget.
-    QPoint pictureOrigin() const { return {border_, border_}; }
+    // Where the picture's top-left pixel lies inside the widget: the corner of its contents.
+    QPoint pictureOrigin() const { return contentsRect().topLeft(); }
 
     QSize sizeHint() const override;
 

@@ -1,12 +1,11 @@
 // The tuning handlers: typed tips and nudges, the forward step with its climb, the sweep.
 #include "needle_tuning.h"
 
-#include "form_state.h"
 #include "needle_line.h"
 #include "number_display.h"
 #include "numeric.h"
-#include "ui_MainForm.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -20,8 +19,8 @@ constexpr float kClimb = 1;
 constexpr int kStepIntervalMs = 100;
 constexpr int kSweepIntervalMs = 50;
 
-QTimer* makeTimer(QWidget* form, const char* name, int intervalMs) {
-    auto* timer = new QTimer(form);
+QTimer* makeTimer(QObject* owner, const char* name, int intervalMs) {
+    auto* timer = new QTimer(owner);
     timer->setObjectName(QString::fromUtf8(name));
     timer->setInterval(intervalMs);
     return timer;
@@ -41,25 +40,26 @@ void setTextRaisingChange(QLineEdit& box, const QString& text) {
         box.setText(text);
 }
 
-NeedleTuningTools::NeedleTuningTools(Ui::MainForm& ui, NeedleLine& needle, const FormState& state,
-                                     const NumberDisplay& display, QWidget* form)
-    : ui_(ui)
+NeedleTuningTools::NeedleTuningTools(const TuningControls& controls, NeedleLine& needle,
+                                     const std::int16_t& needleLength, const NumberDisplay& display,
+                                     QObject* owner)
+    : ui_(controls)
     , needle_(needle)
-    , state_(state)
+    , needleLength_(needleLength)
     , display_(display)
-    , timer1_(makeTimer(form, "timer1", kStepIntervalMs))
-    , tiMER2_(makeTimer(form, "tiMER2", kSweepIntervalMs)) {
-    QObject::connect(ui_.txtX, &QLineEdit::textChanged, form, [this] { txtX_Change(); });
-    QObject::connect(ui_.txtY, &QLineEdit::textChanged, form, [this] { txtY_Change(); });
-    QObject::connect(ui_.x_minus, &QPushButton::clicked, form, [this] { x_minus_Click(); });
-    QObject::connect(ui_.x_plus, &QPushButton::clicked, form, [this] { x_plus_Click(); });
-    QObject::connect(ui_.y_minus, &QPushButton::clicked, form, [this] { y_minus_Click(); });
-    QObject::connect(ui_.y_plus, &QPushButton::clicked, form, [this] { y_plus_Click(); });
-    QObject::connect(ui_.Комманда1, &QPushButton::clicked, form, [this] { Комманда1_Click(); });
-    QObject::connect(ui_.Комманда3, &QPushButton::clicked, form, [this] { Комманда3_Click(); });
-    QObject::connect(ui_.Комманда4, &QPushButton::clicked, form, [this] { Комманда4_Click(); });
-    QObject::connect(timer1_, &QTimer::timeout, form, [this] { timer1_Timer(); });
-    QObject::connect(tiMER2_, &QTimer::timeout, form, [this] { tiMER2_Timer(); });
+    , timer1_(makeTimer(owner, "timer1", kStepIntervalMs))
+    , tiMER2_(makeTimer(owner, "tiMER2", kSweepIntervalMs)) {
+    QObject::connect(ui_.txtX, &QLineEdit::textChanged, owner, [this] { txtX_Change(); });
+    QObject::connect(ui_.txtY, &QLineEdit::textChanged, owner, [this] { txtY_Change(); });
+    QObject::connect(ui_.x_minus, &QPushButton::clicked, owner, [this] { x_minus_Click(); });
+    QObject::connect(ui_.x_plus, &QPushButton::clicked, owner, [this] { x_plus_Click(); });
+    QObject::connect(ui_.y_minus, &QPushButton::clicked, owner, [this] { y_minus_Click(); });
+    QObject::connect(ui_.y_plus, &QPushButton::clicked, owner, [this] { y_plus_Click(); });
+    QObject::connect(ui_.Комманда1, &QPushButton::clicked, owner, [this] { Комманда1_Click(); });
+    QObject::connect(ui_.Комманда3, &QPushButton::clicked, owner, [this] { Комманда3_Click(); });
+    QObject::connect(ui_.Комманда4, &QPushButton::clicked, owner, [this] { Комманда4_Click(); });
+    QObject::connect(timer1_, &QTimer::timeout, owner, [this] { timer1_Timer(); });
+    QObject::connect(tiMER2_, &QTimer::timeout, owner, [this] { tiMER2_Timer(); });
 }
 
 void NeedleTuningTools::showTip() {
@@ -121,7 +121,7 @@ void NeedleTuningTools::ForwardStep() {
     // so the tip ends one twip above the first position that reaches the needle's length.
     // A tip inside the circle is finite and within a needle's length of the pivot, so the
     // climb ends after at most about two needle lengths of passes.
-    const double needleLength = state_.NeedleLength;
+    const double needleLength = needleLength_;
     double length = measuredLength();
     lastClimbPasses_ = 0;
     while (length < needleLength) {

@@ -7,23 +7,41 @@
 #include <array>
 #include <cstdint>
 
-namespace Ui {
-class MainForm;
-}
-struct FormState;
 class NeedleLine;
 class NumberDisplay;
+class QLabel;
 class QLineEdit;
+class QObject;
+class QPushButton;
 class QString;
 class QTimer;
-class QWidget;
+
+// The window's controls that the tools work: the tip's text boxes and labels, the nudge
+// buttons, and the buttons of the forward step, its timer and the sweep. "назад" has no
+// action and is not among them.
+struct TuningControls {
+    QLineEdit* txtX;
+    QLineEdit* txtY;
+    QLabel* labX;
+    QLabel* labY;
+    QPushButton* x_minus;
+    QPushButton* x_plus;
+    QPushButton* y_minus;
+    QPushButton* y_plus;
+    QPushButton* Комманда1; // "вперед": one forward step
+    QPushButton* Комманда3; // "авто": forward steps on timer1
+    QPushButton* Комманда4; // "проверка1": the sweep on tiMER2
+};
 
 class NeedleTuningTools {
 public:
     using SweepTable = std::array<std::int16_t, trainer::kTableSize>;
 
-    NeedleTuningTools(Ui::MainForm& ui, NeedleLine& needle, const FormState& state,
-                      const NumberDisplay& display, QWidget* form);
+    // `needleLength` is the window's own, measured when it loads and read at every step; the
+    // timers are children of `owner`, under their own names.
+    NeedleTuningTools(const TuningControls& controls, NeedleLine& needle,
+                      const std::int16_t& needleLength, const NumberDisplay& display,
+                      QObject* owner);
 
     // Writes the tip into labX, labY, txtX and txtY, in that order; each box's change
     // handler then reads its coordinate back from the text.
@@ -68,9 +86,9 @@ private:
     void nudgeY(float delta);
     double measuredLength() const;
 
-    Ui::MainForm& ui_;
+    TuningControls ui_;
     NeedleLine& needle_;
-    const FormState& state_;
+    const std::int16_t& needleLength_;
     const NumberDisplay& display_;
     QTimer* timer1_;
     QTimer* tiMER2_;

@@ -1,6 +1,7 @@
 // The window fixture: a data folder of distinct pictures, scripted tasks, clicks by name.
 #include "form_fixture.h"
 
+#include "data_pictures.h"
 #include "picture_box.h"
 
 #include <QComboBox>
@@ -15,16 +16,9 @@
 const std::vector<DataFile>& dataFiles() {
     static const std::vector<DataFile> files = [] {
         std::vector<DataFile> all;
-        std::vector<std::string> names;
-        for (int mode = 1; mode <= 4; ++mode)
-            names.push_back("rejim/rod" + std::to_string(mode) + ".jpg");
-        for (int pos = 0; pos <= 21; ++pos)
-            names.push_back("diapazon/" + std::to_string(pos) + ".jpg");
-        for (const char* s : {"1-2", "2-1", "2-2", "3-1", "3-2", "3-3"})
-            names.push_back(std::string("klemmi/") + s + ".jpg");
         int i = 0;
-        for (const std::string& name : names) {
-            all.push_back({name, 20 + i, 10 + i % 3});
+        for (const trainer::DataPicture& picture : trainer::AllDataPictures()) {
+            all.push_back({picture.relativePath(), 20 + i, 10 + i % 3});
             ++i;
         }
         return all;

@@ -4,6 +4,7 @@
 #include "needle_line.h"
 #include "needle_tuning.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -152,6 +153,29 @@ TEST_F(TuningTest, StepsFromOutsideAndFromBelowThePivot) {
     EXPECT_NEAR(form_->needle().y2(), 6555 - 3525 - 1, 1.0) << "near the top of the circle";
 }
 
+// 3525 is 705 times 5, so (1605, 3735) and (195, 6555) lie exactly on the needle's circle: a
+// tip there has reached the needle's length and must not climb past it.
+TEST_F(TuningTest, ATipExactlyOnTheCircleHasReachedIt) {
+    const struct {
+        const char *name, *x, *y;
+        QPointF tip;
+        int passes;
+    } cases[] = {
+        {"stepped onto the circle above the scales", "1595", "3635", {1605, 3735}, 0},
+        {"stepped onto the circle at the pivot's level", "185", "6455", {195, 6555}, 0},
+        // From 3800 the climb meets the circle at 3735 and ends one twip above it.
+        {"climbing through a point on the circle", "1595", "3700", {1605, 3734}, 66},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        type("txtX", c.x);
+        type("txtY", c.y);
+        click("Комманда1");
+        EXPECT_EQ(tipOf(*form_), c.tip);
+        EXPECT_EQ(tools().lastClimbPasses(), c.passes);
+    }
+}
+
 TEST_F(TuningTest, AHalfTwipXIsCutByACommaSeparatorBeforeTheClimb) {
     for (const char* sep : {",", "."}) {
         SCOPED_TRACE(sep);
@@ -176,6 +200,28 @@ TEST_F(TuningTest, TheStepTimerStartsOnceAndTheBackButtonDoesNothing) {
     EXPECT_EQ(tools().timer1().interval(), 100);
     EXPECT_EQ(form_->findChildren<QTimer*>(QStringLiteral("timer1")).size(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("labX") != QStringLiteral("1270"); }, 5000));
+}
+
+// Clicks that come faster than a timer's interval must not hold its ticks back: the one
+// timer keeps its own pace from the first click on.
+TEST_F(TuningTest, ClickingAgainNeverPostponesTheTimersTicks) {
+    for (const char* button : {"Комманда3", "Комманда4"}) {
+        SCOPED_TRACE(button);
+        makeForm();
+        QTimer& timer =
+            std::string_view(button) == "Комманда3" ? tools().timer1() : tools().tiMER2();
+        int ticks = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        QElapsedTimer clock;
+        clock.start();
+        // Ten intervals' worth of clicks, each well inside one interval of the one before.
+        const int quick = timer.interval() / 5;
+        while (clock.elapsed() < 10 * timer.interval()) {
+            click(button);
+            QTest::qWait(quick);
+        }
+        EXPECT_GE(ticks, 3) << "in " << clock.elapsed() << " ms of clicks";
+    }
 }
 
 TEST_F(TuningTest, TheSweepCyclesOverItsPointsAndRestartsOnAClick) {
