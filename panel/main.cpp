@@ -1,5 +1,6 @@
 // The trainer's entry point: the application object and the one window.
 #include "main_form.h"
+#include "toolkit_language.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // One look on every desktop, in which buttons take their back colours.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installToolkitRussian(app);
     MainForm form;
     form.show();
     return app.exec();
