@@ -1,0 +1,24 @@
+// Loads Qt's Russian catalogue at start; a missing catalogue costs only the toolkit's texts.
+#include "toolkit_language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <memory>
+
+bool installToolkitRussian(QCoreApplication& app, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ru"), folder)) {
+        std::fprintf(stderr, "Нет каталога qtbase_ru в %s: тексты Qt останутся английскими\n",
+                     qPrintable(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    translator->setParent(&app);
+    return QCoreApplication::installTranslator(translator.release());
+}
+
+bool installToolkitRussian(QCoreApplication& app) {
+    return installToolkitRussian(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
