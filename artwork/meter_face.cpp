@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
+#include <numbers>
 
 namespace art {
 namespace {
@@ -26,9 +28,27 @@ constexpr double kInnerShadowDepth = 11;
 constexpr int kInnerShadowAlpha = 70;
 const QColor kFrameFoot = shade(colour::kFrame, 0.75); // the frame's lower edge, in shade
 
+// The hub cover is a shallow moulded dome standing a little proud of the dial.
+constexpr double kHubLift = 2;
+constexpr double kHubShadowBlur = 4;
+constexpr double kHubShadowOpacity = 0.35;
+constexpr double kRimInset = 1.5; // the rim's highlight, pixels inside the cover's edge
+constexpr double kRimWidth = 1.2;
+constexpr double kRimSpread = 0.1; // of a full turn, each side of the light
+constexpr int kRimAlpha = 55;
+
 QPainterPath facePath() {
     QPainterPath path;
     path.addRoundedRect(kFace, kFaceCornerRadius, kFaceCornerRadius);
+    return path;
+}
+
+// The hub's outline: the upper half of a disc about the centre of the face's lower edge.
+QPainterPath halfDisc(double radius) {
+    QPainterPath path;
+    path.moveTo(kHubCentre + QPointF(radius, 0));
+    path.arcTo(circleBox(kHubCentre, radius), 0, 180);
+    path.closeSubpath();
     return path;
 }
 
@@ -129,19 +149,29 @@ void drawMeterWindow(QPainter& p) {
 }
 
 void drawMeterHub(QPainter& p) {
-    QPainterPath half;
-    half.moveTo(kHubCentre + QPointF(kHubRadius, 0));
-    half.arcTo(circleBox(kHubCentre, kHubRadius), 0, 180);
-    half.closeSubpath();
-
     p.save();
     p.setClipPath(facePath());
-    dropShadow(p, half, kShadowDirection * 1.5, 3, 0.35);
-    QRadialGradient body(kHubCentre + kTowardsLight * 14.5, kHubRadius * 1.4);
-    body.setColorAt(0, QColor(70, 70, 72));
-    body.setColorAt(0.45, colour::kKnob);
+    const QPainterPath cover = halfDisc(kHubRadius);
+    dropShadow(p, cover, kShadowDirection * kHubLift, kHubShadowBlur, kHubShadowOpacity);
+
+    QRadialGradient body(kHubCentre + kTowardsLight * (kHubRadius * 0.5), kHubRadius * 1.35);
+    body.setColorAt(0, QColor(48, 48, 50));
+    body.setColorAt(0.4, colour::kKnob);
     body.setColorAt(1, QColor(8, 8, 8));
-    p.fillPath(half, body);
+    p.fillPath(cover, body);
+
+    // The rounded rim catches a thin line of light on the lit side only; towards its two feet,
+    // where the needle comes out, it stays black.
+    const double lit = std::atan2(-kTowardsLight.y(), kTowardsLight.x()) / (2 * std::numbers::pi);
+    QConicalGradient rim(kHubCentre, 0);
+    rim.setColorAt(0, withAlpha(Qt::white, 0));
+    rim.setColorAt(lit - kRimSpread, withAlpha(Qt::white, 0));
+    rim.setColorAt(lit, withAlpha(Qt::white, kRimAlpha));
+    rim.setColorAt(lit + kRimSpread, withAlpha(Qt::white, 0));
+    rim.setColorAt(1, withAlpha(Qt::white, 0));
+    p.setPen(QPen(QBrush(rim), kRimWidth));
+    p.setBrush(Qt::NoBrush);
+    drawArcDegrees(p, kHubCentre, kHubRadius - kRimInset, 0, 180);
     p.restore();
 }
 

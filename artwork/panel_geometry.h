@@ -73,9 +73,12 @@ inline constexpr QRectF kFace{QPointF(kFaceLeft, kFaceTop), QPointF(kFaceRight, 
 inline constexpr QRectF kFrame{QPointF(kFaceLeft - 8, 146), QPointF(kFaceRight + 8, 405)};
 inline constexpr double kFrameCornerRadius = 13;
 
-// The black half-disc that covers the movement, centred on the face's lower edge.
+// The black half-disc that covers the movement, centred on the face's lower edge. The pivot
+// lies 40 pixels below that edge, so the needle to either end of the arcs crosses it about 41
+// pixels off centre, and just past the ends 46; the cover reaches beyond both, so the needle
+// always comes out from under it.
 inline constexpr QPointF kHubCentre{kPivot.x(), kFaceBottom};
-inline constexpr double kHubRadius = 25;
+inline constexpr double kHubRadius = 50;
 } // namespace window
 
 // ---- Knobs -------------------------------------------------------------------------------
