@@ -1,42 +1,137 @@
 // Reading data-folder pictures, and telling the student once about each file at fault.
 #include "picture_loader.h"
 
+#include "data_pictures.h"
 #include "picture_box.h"
+#include "picture_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// No part of the panel is larger than the panel's own photograph, so no data picture may be.
+const QString kPanelPhotograph = QStringLiteral(":/photos/pic1.jpg");
+
+// The message names this many files; a task loads five pictures, so a task with every one
+// broken still fits, with one line saying how many more there are.
+constexpr qsizetype kFilesNamed = 4;
+
+QString reasonText(PictureFault fault) {
+    switch (fault) {
+    case PictureFault::None:
+        break;
+    case PictureFault::NotFound:
+        return QStringLiteral("файл не найден");
+    case PictureFault::NoAccess:
+        return QStringLiteral("нет доступа к файлу");
+    case PictureFault::NotAPicture:
+        return QStringLiteral("не файл рисунка");
+    case PictureFault::Damaged:
+        return QStringLiteral("рисунок повреждён");
+    case PictureFault::TooLarge:
+        return QStringLiteral("рисунок слишком велик");
+    case PictureFault::Unreadable:
+        return QStringLiteral("файл не читается");
+    }
+    return {};
+}
+
+// "1 файл", "3 файла", "11 файлов".
+QString filesText(qsizetype count) {
+    const qsizetype ones = count % 10;
+    const qsizetype tens = count % 100;
+    const bool teen = tens >= 11 && tens <= 14;
+    const char* word = ones == 1 && !teen                ? "файл"
+                       : ones >= 2 && ones <= 4 && !teen ? "файла"
+                                                         : "файлов";
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
+}
+
+} // namespace
 
 PictureLoader::PictureLoader(QString dataRoot, QWidget* window)
     : QObject(window)
     , dataRoot_(std::move(dataRoot))
+    , dataFolder_(QDir(dataRoot_).filePath(QStringLiteral("data")))
+    , largest_(QImageReader(kPanelPhotograph).size())
     , window_(window) {}
 
 bool PictureLoader::load(PictureBox& box, const QString& relativePath) {
-    const QString path = QDir(dataRoot_).filePath(QStringLiteral("data/jpg/") + relativePath);
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        report(path, QFileInfo::exists(path) ? QStringLiteral("файл не читается как рисунок")
-                                             : QStringLiteral("файл не найден"));
+    const QLatin1String folder(trainer::kDataPictureFolder.data(),
+                               qsizetype(trainer::kDataPictureFolder.size()));
+    const QString path = QDir(dataRoot_).filePath(folder + u'/' + relativePath);
+    const PictureFile file = readPictureFile(path, largest_);
+    if (file.fault != PictureFault::None) {
+        report(path, file);
         return false;
     }
-    box.setPicture(QPixmap::fromImage(image));
+    box.setPicture(QPixmap::fromImage(file.image));
     return true;
 }
 
-void PictureLoader::report(const QString& path, const QString& reason) {
+void PictureLoader::report(const QString& path, const PictureFile& file) {
     if (reported_.contains(path))
         return;
     reported_.insert(path);
     problems_.append(path);
-    const QString line = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-    problemLines_.append(line);
-    std::fprintf(stderr, "Не удалось загрузить рисунок %s\n", qPrintable(line));
 
+    // With the whole folder gone every picture fails alike; the message then says so once
+    // instead of naming each file.
+    const bool folderMissing =
+        file.fault == PictureFault::NotFound && !QFileInfo(dataFolder_).isDir();
+    const QString reason = folderMissing ? QString() : reasonText(file.fault);
+    problemsShown_.push_back(
+        {QDir::toNativeSeparators(QDir(dataFolder_).relativeFilePath(path)), reason});
+
+    const QString said = folderMissing ? QStringLiteral("папка с рисунками не найдена") : reason;
+    const QString detail =
+        file.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(file.detail);
+    std::fprintf(stderr, "Не удалось загрузить рисунок %s: %s%s\n",
+                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(said), qPrintable(detail));
+    showMessage();
+}
+
+QString PictureLoader::messageText() const {
+    const auto folderMissing = [](const Problem& p) {
+        return p.reason.isEmpty();
+    };
+    const qsizetype unfound =
+        std::count_if(problemsShown_.begin(), problemsShown_.end(), folderMissing);
+    const QString folder = QDir::toNativeSeparators(dataFolder_);
+
+    QStringList lines;
+    if (unfound > 0)
+        lines << QStringLiteral("Не найдена папка с рисунками %1, не загружено рисунков: %2.")
+                     .arg(folder)
+                     .arg(unfound);
+    else
+        lines << QStringLiteral("Не удалось загрузить рисунки из папки %1:").arg(folder);
+    qsizetype named = 0;
+    qsizetype unnamed = 0;
+    for (const Problem& problem : problemsShown_) {
+        if (folderMissing(problem))
+            continue;
+        if (named == kFilesNamed) {
+            ++unnamed;
+            continue;
+        }
+        lines << QStringLiteral("%1: %2").arg(problem.name, problem.reason);
+        ++named;
+    }
+    if (unnamed > 0)
+        lines << QStringLiteral("и ещё %1").arg(filesText(unnamed));
+    lines << QStringLiteral("Прибор показывает прежние рисунки, упражнение продолжается.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+void PictureLoader::showMessage() {
     // One non-modal box gathers every file at fault; a modal one would spin an event loop
     // inside the handler that asked for the picture.
     if (!message_) {
@@ -44,11 +139,10 @@ void PictureLoader::report(const QString& path, const QString& reason) {
                                    QString(), QMessageBox::Ok, window_);
         message_->setObjectName(QStringLiteral("msgPictureProblem"));
         message_->setModal(false);
+        message_->setTextFormat(Qt::PlainText);
+        // The toolkit's own catalogue leaves this button in Latin letters.
+        message_->button(QMessageBox::Ok)->setText(QStringLiteral("Закрыть"));
     }
-    QStringList lines;
-    lines << QStringLiteral("Не удалось загрузить рисунки из папки data рядом с программой.")
-          << QStringLiteral("Прибор показывается без них, упражнение продолжается.") << QString();
-    lines << problemLines_;
-    message_->setText(lines.join(QLatin1Char('\n')));
+    message_->setText(messageText());
     message_->show();
 }

@@ -1,16 +1,19 @@
-// Loads the pictures of the data folder into picture boxes. A file that is missing or is
-// not a picture never stops the program: the box keeps what it showed, and the student is
-// told once which file is at fault.
+// Loads the pictures of the data folder into picture boxes. A file that is missing, is no
+// picture, or is damaged never stops the program: the box keeps what it showed, and the
+// student is told once which file is at fault and why.
 #pragma once
 
 #include <QObject>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class PictureBox;
 class QMessageBox;
 class QWidget;
+struct PictureFile;
 
 class PictureLoader : public QObject {
     Q_OBJECT
@@ -27,12 +30,21 @@ public:
     const QStringList& problems() const { return problems_; }
 
 private:
-    void report(const QString& path, const QString& reason);
+    struct Problem {
+        QString name;   // below the data folder
+        QString reason; // empty when the data folder itself was missing
+    };
+
+    void report(const QString& path, const PictureFile& file);
+    QString messageText() const;
+    void showMessage();
 
     QString dataRoot_;
+    QString dataFolder_;
+    QSize largest_;
     QWidget* window_;
     QStringList problems_;
-    QStringList problemLines_;
+    std::vector<Problem> problemsShown_;
     QSet<QString> reported_;
     QMessageBox* message_ = nullptr;
 };

@@ -4,9 +4,7 @@
 #include "needle_line.h"
 #include "picture_box.h"
 
-#include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -249,30 +247,4 @@ TEST_F(FormTest, AnyMousePressInTheAnswerBoxEmptiesIt) {
     box->setText(QStringLiteral("7"));
     box->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(box->text(), QStringLiteral("7"));
-}
-
-TEST_F(FormTest, AMissingPictureIsReportedOnceAndTheTaskGoesOn) {
-    ASSERT_TRUE(QFile::remove(dataRoot() + "/data/jpg/klemmi/2-2.jpg"));
-    QFile notAPicture(dataRoot() + "/data/jpg/rejim/rod2.jpg");
-    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    notAPicture.write("this is not a JPEG");
-    notAPicture.close();
-
-    const QSize before = child<PictureBox>("kleMMa2")->picture().size();
-    newTask(2, 4, 10);
-    EXPECT_EQ(child<PictureBox>("kleMMa2")->picture().size(), before);
-    EXPECT_EQ(child<PictureBox>("pic_ROD")->picture().size(), QSize(242, 216));
-    EXPECT_EQ(fileIn("kleMMa3"), QStringLiteral("klemmi/3-1.jpg")) << "later loads still run";
-    EXPECT_EQ(tipOf(*form_), QPointF(2825, 3256));
-    EXPECT_EQ(text("LabOTVET"), QStringLiteral("10"));
-
-    auto* message = form_->findChild<QMessageBox*>(QStringLiteral("msgPictureProblem"));
-    ASSERT_NE(message, nullptr);
-    EXPECT_TRUE(message->isVisible());
-    EXPECT_FALSE(message->isModal());
-    EXPECT_TRUE(message->text().contains(QStringLiteral("klemmi/2-2.jpg")));
-    EXPECT_TRUE(message->text().contains(QStringLiteral("rejim/rod2.jpg")));
-
-    newTask(2, 4, 11);
-    EXPECT_EQ(form_->pictures().problems().size(), 2) << "each file is reported once";
 }

@@ -1,0 +1,352 @@
+// Damaged data folders on the real window: every kind of bad file is named once with its
+// reason, the box keeps the picture it had, the task goes on, and the message stays short.
+#include "form_fixture.h"
+#include "needle_line.h"
+#include "picture_box.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const char* const kVictim = "klemmi/2-2.jpg";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A picture of noise, so that its compressed data are long enough to be cut or corrupted.
+QByteArray noiseJpeg(bool progressive) {
+    QImage image(200, 100, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random.generate());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// Where the last marker 0xFF `code` begins.
+qsizetype lastMarker(const QByteArray& bytes, char code) {
+    return bytes.lastIndexOf(QByteArray("\xFF") + code);
+}
+
+void removeIt(const QString& path) {
+    ASSERT_TRUE(QFile::remove(path));
+}
+void makeEmpty(const QString& path) {
+    writeFile(path, {});
+}
+void writeText(const QString& path) {
+    writeFile(path, "this is not a JPEG");
+}
+void cutToHalf(const QString& path) {
+    const QByteArray whole = noiseJpeg(false);
+    writeFile(path, whole.left(whole.size() / 2));
+}
+// A progressive picture cut before its last scan: the decoder shows the coarser picture of
+// the scans before without a word.
+void cutBetweenScans(const QString& path) {
+    const QByteArray whole = noiseJpeg(true);
+    writeFile(path, whole.left(lastMarker(whole, '\xDA')));
+}
+// Bytes changed inside the compressed data, the file's ends intact.
+void corruptInside(const QString& path) {
+    QByteArray bytes = noiseJpeg(false);
+    const qsizetype middle = (lastMarker(bytes, '\xDA') + bytes.size()) / 2;
+    for (qsizetype i = middle; i < middle + 8; ++i)
+        bytes[i] = char(uchar(bytes[i]) == 0x12 ? 0x34 : 0x12);
+    writeFile(path, bytes);
+}
+void makeDirectory(const QString& path) {
+    removeIt(path);
+    ASSERT_TRUE(QDir().mkdir(path));
+}
+void makeFifo(const QString& path) {
+    removeIt(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+}
+void linkToNowhere(const QString& path) {
+    removeIt(path);
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowhere.jpg"), path));
+}
+// A small grey picture whose frame header claims 5600 × 5600 pixels.
+void claimHugeSize(const QString& path) {
+    QImage image(8, 8, QImage::Format_Grayscale8);
+    image.fill(128);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPG", 10));
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    const char huge[] = {char(5600 >> 8), char(5600 & 0xFF)};
+    bytes.replace(frame + 5, 2, huge, 2); // height
+    bytes.replace(frame + 7, 2, huge, 2); // width
+    writeFile(path, bytes);
+}
+void makeVeryLong(const QString& path) {
+    ASSERT_TRUE(QFile::resize(path, 8 * 1024 * 1024));
+}
+void forbidReading(const QString& path) {
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const QString& path);
+    const char* reason;
+    bool decodesAnyway; // Qt alone would show it, garbled, without a word
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+const Damage kDamages[] = {
+    {"Missing", removeIt, "файл не найден", false},
+    {"Empty", makeEmpty, "не файл рисунка", false},
+    {"Text", writeText, "не файл рисунка", false},
+    {"CutToHalf", cutToHalf, "рисунок повреждён", true},
+    {"ProgressiveCutBetweenScans", cutBetweenScans, "рисунок повреждён", true},
+    {"CorruptInside", corruptInside, "рисунок повреждён", true},
+    {"Directory", makeDirectory, "не файл рисунка", false},
+    {"Fifo", makeFifo, "не файл рисунка", false},
+    {"DanglingLink", linkToNowhere, "файл не найден", false},
+    {"HugeClaimedSize", claimHugeSize, "рисунок слишком велик", false},
+    {"LongerThanAnyPicture", makeVeryLong, "рисунок слишком велик", false},
+    {"NoReadAccess", forbidReading, "нет доступа к файлу", false},
+};
+
+// Gathers what is written to stderr while it lives.
+class StderrCapture {
+public:
+    StderrCapture()
+        : file_(std::tmpfile())
+        , saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(file_), STDERR_FILENO);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(file_);
+    }
+    QString text() {
+        restore();
+        std::rewind(file_);
+        QByteArray bytes;
+        char chunk[4096];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file_)) > 0;)
+            bytes.append(chunk, qsizetype(got));
+        return QString::fromUtf8(bytes);
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_;
+};
+
+// Should the window block in opening a FIFO, this opens it for writing after a long grace,
+// which lets the open return, so that the test fails instead of hanging.
+class FifoRelease {
+public:
+    explicit FifoRelease(const QString& path)
+        : path_(QFile::encodeName(path))
+        , thread_([this] { run(); }) {}
+    ~FifoRelease() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        woken_.notify_all();
+        thread_.join();
+    }
+    bool released() const { return released_; }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        if (woken_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; }))
+            return;
+        // Without a reader this open fails at once; keep trying until the test goes on.
+        while (!done_) {
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                released_ = true;
+                ::close(fd);
+            }
+            woken_.wait_for(lock, std::chrono::milliseconds(50));
+        }
+    }
+
+    const QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool done_ = false;
+    std::atomic<bool> released_ = false;
+    std::thread thread_;
+};
+
+QPointF tipOf(const MainForm& form) {
+    return {form.needle().x2(), form.needle().y2()};
+}
+
+class DamagedPictureTest : public FormTest, public ::testing::WithParamInterface<Damage> {
+protected:
+    QString victimPath() const { return dataRoot() + "/data/jpg/" + kVictim; }
+    QMessageBox* message() {
+        return form_->findChild<QMessageBox*>(QStringLiteral("msgPictureProblem"));
+    }
+};
+
+} // namespace
+
+TEST_P(DamagedPictureTest, IsNamedOnceWithItsReasonAndTheBoxKeepsItsPicture) {
+    const Damage& damage = GetParam();
+    if (damage.apply == forbidReading && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file without read bits";
+
+    // A 6 A task puts another socket picture into the box the damaged file is for.
+    newTask(2, 20, 10);
+    ASSERT_EQ(fileIn("kleMMa2"), QStringLiteral("klemmi/2-1.jpg"));
+    const QSize before = child<PictureBox>("kleMMa2")->picture().size();
+    damage.apply(victimPath());
+    if (damage.decodesAnyway) {
+        ASSERT_FALSE(QImage(victimPath()).isNull()) << "the damage must be one Qt shows";
+    }
+
+    StderrCapture stderrLines;
+    const FifoRelease release(victimPath());
+    newTask(2, 4, 10);
+    EXPECT_FALSE(release.released()) << "the handler blocked opening the file";
+    EXPECT_EQ(fileIn("kleMMa2"), QStringLiteral("klemmi/2-1.jpg"));
+    EXPECT_EQ(child<PictureBox>("kleMMa2")->picture().size(), before);
+    EXPECT_EQ(child<PictureBox>("kleMMa2")->size(), before);
+    EXPECT_EQ(fileIn("pic_ROD"), QStringLiteral("rejim/rod2.jpg"));
+    EXPECT_EQ(fileIn("kleMMa3"), QStringLiteral("klemmi/3-1.jpg")) << "later loads still run";
+    EXPECT_EQ(tipOf(*form_), QPointF(2825, 3256));
+    EXPECT_EQ(text("LabOTVET"), QStringLiteral("10"));
+
+    QMessageBox* const box = message();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    const QString named = QStringLiteral("%1: %2").arg(kVictim, QString::fromUtf8(damage.reason));
+    EXPECT_TRUE(box->text().contains(named)) << box->text().toStdString();
+
+    newTask(2, 4, 11);
+    EXPECT_EQ(form_->pictures().problems(), QStringList{victimPath()});
+    EXPECT_EQ(box->text().count(kVictim), 1) << box->text().toStdString();
+    const QString written = stderrLines.text();
+    EXPECT_EQ(written.count(kVictim), 1) << written.toStdString();
+    EXPECT_TRUE(written.contains(QString::fromUtf8(damage.reason))) << written.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedPictureTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, SeveralBadPicturesAreNamedInOneShortMessage) {
+    ASSERT_TRUE(QFile::remove(dataRoot() + "/data/jpg/klemmi/2-2.jpg"));
+    QFile notAPicture(dataRoot() + "/data/jpg/rejim/rod2.jpg");
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    notAPicture.write("this is not a JPEG");
+    notAPicture.close();
+
+    const QSize before = child<PictureBox>("kleMMa2")->picture().size();
+    newTask(2, 4, 10);
+    EXPECT_EQ(child<PictureBox>("kleMMa2")->picture().size(), before);
+    EXPECT_EQ(child<PictureBox>("pic_ROD")->picture().size(), QSize(242, 216));
+    EXPECT_EQ(fileIn("kleMMa3"), QStringLiteral("klemmi/3-1.jpg")) << "later loads still run";
+    EXPECT_EQ(tipOf(*form_), QPointF(2825, 3256));
+    EXPECT_EQ(text("LabOTVET"), QStringLiteral("10"));
+
+    auto* message = form_->findChild<QMessageBox*>(QStringLiteral("msgPictureProblem"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_FALSE(message->isModal());
+    EXPECT_TRUE(message->text().contains(QStringLiteral("klemmi/2-2.jpg")));
+    EXPECT_TRUE(message->text().contains(QStringLiteral("rejim/rod2.jpg")));
+    ASSERT_EQ(message->buttons().size(), 1);
+    EXPECT_EQ(message->buttons().front()->text(), QStringLiteral("Закрыть"));
+
+    newTask(2, 4, 11);
+    EXPECT_EQ(form_->pictures().problems().size(), 2) << "each file is reported once";
+
+    // Every range picture broken as well: the range switch turned once round fails on 20
+    // more files, and the message names the first four files and counts the rest.
+    for (const DataFile& file : dataFiles())
+        if (file.relativePath.starts_with("diapazon/"))
+            writeFile(dataRoot() + "/data/jpg/" + QString::fromStdString(file.relativePath),
+                      "this is not a JPEG");
+    for (int click = 0; click < 20; ++click)
+        child<PictureBox>("pic_Diap")->clicked();
+    EXPECT_EQ(form_->pictures().problems().size(), 22);
+    EXPECT_LE(message->text().count(QLatin1Char('\n')) + 1, 7) << message->text().toStdString();
+    EXPECT_TRUE(message->text().contains(QStringLiteral("diapazon/6.jpg: не файл рисунка")));
+    EXPECT_FALSE(message->text().contains(QStringLiteral("diapazon/7.jpg")));
+    EXPECT_TRUE(message->text().contains(QStringLiteral("и ещё 18 файлов")))
+        << message->text().toStdString();
+}
+
+TEST_F(FormTest, WithTheDataFolderGoneTheMessageSaysSoAndCountsTheFiles) {
+    const QString folder = dataRoot() + "/data";
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+
+    newTask(2, 4, 10);
+    newTask(1, 20, 3);
+    // Five pictures for the first task, four new ones for the second: the common socket's
+    // picture is the same.
+    EXPECT_EQ(form_->pictures().problems().size(), 9);
+    EXPECT_EQ(child<PictureBox>("pic_ROD")->picture().size(), QSize(242, 216));
+    EXPECT_EQ(child<PictureBox>("kleMMa2")->picture().size(), QSize(167, 119));
+
+    auto* message = form_->findChild<QMessageBox*>(QStringLiteral("msgPictureProblem"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    const QString text = message->text();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("не загружено рисунков: 9"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(".jpg"))) << text.toStdString();
+    EXPECT_LE(text.count(QLatin1Char('\n')) + 1, 3) << text.toStdString();
+}
+
+TEST_F(FormTest, APictureWithBytesAfterItsEndIsNoDamage) {
+    const QString path = dataRoot() + "/data/jpg/" + kVictim;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("appended by a camera");
+    file.close();
+
+    newTask(2, 4, 10);
+    EXPECT_EQ(fileIn("kleMMa2"), QString::fromUtf8(kVictim));
+    EXPECT_TRUE(form_->pictures().problems().isEmpty());
+}
