@@ -1,5 +1,8 @@
-// render_artwork PHOTOS_DIR DATA_DIR: draws every picture of the trainer and writes it as a
-// JPEG, the embedded photographs into PHOTOS_DIR and the run-time pictures below DATA_DIR.
+// render_artwork [--missing-only] PHOTOS_DIR PROGRAM_DIR: draws every picture of the trainer
+// and writes it as a JPEG, the embedded photographs into PHOTOS_DIR and the run-time pictures
+// into the data folder below PROGRAM_DIR, the folder of the trainer's executable. With
+// --missing-only it draws just the pictures that are not there, so that a build puts back a
+// data folder that was damaged after it was drawn.
 #include "instrument.h"
 #include "views.h"
 
@@ -8,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -33,16 +37,21 @@ bool writeJpeg(const QImage& image, const QString& path) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: render_artwork PHOTOS_DIR DATA_DIR\n");
+    const bool missingOnly = argc == 4 && std::strcmp(argv[1], "--missing-only") == 0;
+    if (argc != 3 && !missingOnly) {
+        std::fprintf(stderr, "usage: render_artwork [--missing-only] PHOTOS_DIR PROGRAM_DIR\n");
         return 2;
     }
-    const QDir photos(QString::fromLocal8Bit(argv[1]));
-    const QDir data(QString::fromLocal8Bit(argv[2]));
+    const QDir photos(QString::fromLocal8Bit(argv[argc - 2]));
+    const QDir program(QString::fromLocal8Bit(argv[argc - 1]));
     const trainer::ScaleTables tables = trainer::FilledScaleTables();
 
     for (const art::View& view : art::allViews()) {
-        const QString path = (view.inDataFolder ? data : photos).filePath(view.file);
+        const QString path = (view.inDataFolder ? program : photos).filePath(view.file);
+        if (missingOnly && QFileInfo(path).isFile())
+            continue;
+        if (missingOnly)
+            std::fprintf(stderr, "render_artwork: drawing %s again\n", qPrintable(path));
         if (!writeJpeg(art::renderView(view, tables), path))
             return 1;
     }

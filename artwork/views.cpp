@@ -33,8 +33,9 @@ void addPhotographs(std::vector<View>& views) {
 // The state of the panel, and the part of it, that a data-folder picture shows.
 View dataView(const trainer::DataPicture& picture) {
     using Shows = trainer::DataPicture::Shows;
-    View view{QString::fromStdString("jpg/" + picture.relativePath()), true, kWholePanel,
-              embeddedPanelState()};
+    const std::string file =
+        std::string(trainer::kDataPictureFolder) + "/" + picture.relativePath();
+    View view{QString::fromStdString(file), true, kWholePanel, embeddedPanelState()};
     switch (picture.shows) {
     case Shows::ModeSwitch:
         view.place = kModeSwitchPlace;

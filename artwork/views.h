@@ -13,7 +13,7 @@
 namespace art {
 
 struct View {
-    QString file; // relative to the photos folder or to the data folder
+    QString file; // relative to the photos folder or to the program's folder
     bool inDataFolder;
     Place place;
     PanelState state;

@@ -22,11 +22,13 @@ constexpr char kJpegCategory[] = "qt.gui.imageio.jpeg";
 
 // Catches the JPEG handler's warnings while one picture decodes on this thread, and keeps
 // them off stderr, where the loader writes its own line for the file. Every other message
-// goes on to the handler that was installed before.
+// goes on to the handler that was installed before. The message handler is the process's
+// one, so only one catcher may live at a time: the data pictures are read on the UI thread.
 class DecoderWarnings {
 public:
     DecoderWarnings()
         : thread_(QThread::currentThread()) {
+        Q_ASSERT_X(active_.load() == nullptr, "DecoderWarnings", "one catcher at a time");
         active_.store(this);
         previous_.store(qInstallMessageHandler(&DecoderWarnings::handle));
     }

@@ -24,5 +24,6 @@ struct PictureFile {
 
 // Reads the picture at `path`. A picture wider or taller than `largest` is refused from its
 // header, before any pixel is decoded; a file longer than such a picture could be is refused
-// unread. A FIFO never blocks the caller.
+// unread. A FIFO never blocks the caller. For the UI thread: it listens to the decoder's
+// warnings through the process's message handler while it decodes.
 PictureFile readPictureFile(const QString& path, QSize largest);

@@ -19,8 +19,7 @@ namespace {
 // No part of the panel is larger than the panel's own photograph, so no data picture may be.
 const QString kPanelPhotograph = QStringLiteral(":/photos/pic1.jpg");
 
-// The message names this many files; a task loads five pictures, so a task with every one
-// broken still fits, with one line saying how many more there are.
+// The message names this many files, the newest; one more line counts the ones before them.
 constexpr qsizetype kFilesNamed = 4;
 
 QString reasonText(PictureFault fault) {
@@ -113,20 +112,17 @@ QString PictureLoader::messageText() const {
                      .arg(unfound);
     else
         lines << QStringLiteral("Не удалось загрузить рисунки из папки %1:").arg(folder);
-    qsizetype named = 0;
-    qsizetype unnamed = 0;
-    for (const Problem& problem : problemsShown_) {
-        if (folderMissing(problem))
-            continue;
-        if (named == kFilesNamed) {
-            ++unnamed;
-            continue;
-        }
-        lines << QStringLiteral("%1: %2").arg(problem.name, problem.reason);
-        ++named;
-    }
-    if (unnamed > 0)
-        lines << QStringLiteral("и ещё %1").arg(filesText(unnamed));
+    // The newest files are named, so the file that has just failed is always among them; the
+    // older ones are only counted.
+    std::vector<const Problem*> named;
+    for (const Problem& problem : problemsShown_)
+        if (!folderMissing(problem))
+            named.push_back(&problem);
+    const qsizetype older = std::max<qsizetype>(0, qsizetype(named.size()) - kFilesNamed);
+    for (auto it = named.begin() + older; it != named.end(); ++it)
+        lines << QStringLiteral("%1: %2").arg((*it)->name, (*it)->reason);
+    if (older > 0)
+        lines << QStringLiteral("и ещё %1 ранее").arg(filesText(older));
     lines << QStringLiteral("Прибор показывает прежние рисунки, упражнение продолжается.");
     return lines.join(QLatin1Char('\n'));
 }

@@ -3,23 +3,32 @@
 # gets: every file is in the install manifest (so an uninstall driven by it leaves nothing
 # behind, the command included), the command runs the installed program, and everything can be
 # read, and the folders entered, by every user.
+#
+# usage: install_test.sh BUILD_DIR BIN_DIR PROGRAM_DIR, the last two relative to the prefix.
 set -euo pipefail
 build_dir=$1
+bin_dir=$2
+program_dir=$3
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 prefix=/usr/local
 
-(umask 077 && DESTDIR="$stage" cmake --install "$build_dir" --prefix "$prefix" >/dev/null)
-manifest="$build_dir/install_manifest.txt"
+# Naming the one component everything belongs to writes a manifest of its own, so the build's
+# install_manifest.txt, which an uninstall relies on, is left alone.
+component=Unspecified
+(umask 077 && DESTDIR="$stage" cmake --install "$build_dir" --prefix "$prefix" \
+  --component "$component" >/dev/null)
+manifest="$build_dir/install_manifest_$component.txt"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-command="$prefix/bin/multimeter-trainer"
+command="$prefix/$bin_dir/multimeter-trainer"
+program="$prefix/$program_dir/trainer"
 grep -qx "$command" "$manifest" || fail "the manifest does not record $command"
-[ "$(readlink -f "$stage$command")" = "$(readlink -f "$stage$prefix/lib/multimeter-trainer/trainer")" ] ||
+[ "$(readlink -f "$stage$command")" = "$(readlink -f "$stage$program")" ] ||
   fail "$command does not lead to the installed program"
-[ -x "$stage$prefix/lib/multimeter-trainer/trainer" ] || fail "the program is not installed"
-[ -f "$stage$prefix/lib/multimeter-trainer/data/jpg/klemmi/1-2.jpg" ] || fail "no data folder"
+[ -x "$stage$program" ] || fail "the program is not installed"
+[ -f "$stage$prefix/$program_dir/data/jpg/klemmi/1-2.jpg" ] || fail "no data folder"
 
 # Everything installed is in the manifest, and everything in the manifest is installed.
 while IFS= read -r path; do

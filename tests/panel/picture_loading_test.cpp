@@ -302,7 +302,8 @@ TEST_F(FormTest, SeveralBadPicturesAreNamedInOneShortMessage) {
     EXPECT_EQ(form_->pictures().problems().size(), 2) << "each file is reported once";
 
     // Every range picture broken as well: the range switch turned once round fails on 20
-    // more files, and the message names the first four files and counts the rest.
+    // more files, and the message names the newest four, the last one failed among them,
+    // and counts the ones before.
     for (const DataFile& file : dataFiles())
         if (file.relativePath.starts_with("diapazon/"))
             writeFile(dataRoot() + "/data/jpg/" + QString::fromStdString(file.relativePath),
@@ -311,9 +312,14 @@ TEST_F(FormTest, SeveralBadPicturesAreNamedInOneShortMessage) {
         child<PictureBox>("pic_Diap")->clicked();
     EXPECT_EQ(form_->pictures().problems().size(), 22);
     EXPECT_LE(message->text().count(QLatin1Char('\n')) + 1, 7) << message->text().toStdString();
-    EXPECT_TRUE(message->text().contains(QStringLiteral("diapazon/6.jpg: не файл рисунка")));
-    EXPECT_FALSE(message->text().contains(QStringLiteral("diapazon/7.jpg")));
-    EXPECT_TRUE(message->text().contains(QStringLiteral("и ещё 18 файлов")))
+    // From position 4 the clicks give 5 to 19, then 0 to 4.
+    for (int newest = 1; newest <= 4; ++newest)
+        EXPECT_TRUE(message->text().contains(
+            QStringLiteral("diapazon/%1.jpg: не файл рисунка").arg(newest)))
+            << message->text().toStdString();
+    EXPECT_FALSE(message->text().contains(QStringLiteral("diapazon/0.jpg")));
+    EXPECT_FALSE(message->text().contains(QStringLiteral("klemmi/2-2.jpg")));
+    EXPECT_TRUE(message->text().contains(QStringLiteral("и ещё 18 файлов ранее")))
         << message->text().toStdString();
 }
 

@@ -211,7 +211,8 @@ TEST_F(TuningTest, ClickingAgainNeverPostponesTheTimersTicks) {
         QTimer& timer =
             std::string_view(button) == "Комманда3" ? tools().timer1() : tools().tiMER2();
         int ticks = 0;
-        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        const QObject counting; // ends the count with this pass, the timer running on
+        QObject::connect(&timer, &QTimer::timeout, &counting, [&] { ++ticks; });
         QElapsedTimer clock;
         clock.start();
         // Ten intervals' worth of clicks, each well inside one interval of the one before.
