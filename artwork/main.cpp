@@ -12,6 +12,8 @@
 #include <QImageWriter>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,7 +38,6 @@ bool writeJpeg(const QImage& image, const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
     const bool missingOnly = argc == 4 && std::strcmp(argv[1], "--missing-only") == 0;
     if (argc != 3 && !missingOnly) {
         std::fprintf(stderr, "usage: render_artwork [--missing-only] PHOTOS_DIR PROGRAM_DIR\n");
@@ -44,16 +45,24 @@ int main(int argc, char** argv) {
     }
     const QDir photos(QString::fromLocal8Bit(argv[argc - 2]));
     const QDir program(QString::fromLocal8Bit(argv[argc - 1]));
-    const trainer::ScaleTables tables = trainer::FilledScaleTables();
 
+    std::vector<std::pair<art::View, QString>> toDraw;
     for (const art::View& view : art::allViews()) {
         const QString path = (view.inDataFolder ? program : photos).filePath(view.file);
         if (missingOnly && QFileInfo(path).isFile())
             continue;
         if (missingOnly)
             std::fprintf(stderr, "render_artwork: drawing %s again\n", qPrintable(path));
+        toDraw.emplace_back(view, path);
+    }
+    // Every build asks for the missing pictures; when none is, the toolkit is not started.
+    if (toDraw.empty())
+        return 0;
+
+    QGuiApplication app(argc, argv);
+    const trainer::ScaleTables tables = trainer::FilledScaleTables();
+    for (const auto& [view, path] : toDraw)
         if (!writeJpeg(art::renderView(view, tables), path))
             return 1;
-    }
     return 0;
 }
