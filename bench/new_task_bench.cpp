@@ -3,6 +3,7 @@
 // long run of tasks to see whether the window's memory keeps growing.
 #include "bench_data.h"
 #include "main_form.h"
+#include "toolkit_setup.h"
 #include "paint_watch.h"
 #include "picture_loader.h"
 #include "process_figures.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QStyleFactory>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setUpToolkit(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

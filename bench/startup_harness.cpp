@@ -2,11 +2,11 @@
 // straight after its first paint, so that the process's whole life is the start-up.
 #include "bench_data.h"
 #include "main_form.h"
+#include "toolkit_setup.h"
 #include "quit_after_first_paint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStyleFactory>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     const QString dataRoot = takeDataRootArgument(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setUpToolkit(app);
     MainForm::Seams seams;
     seams.dataRoot = dataRoot;
     MainForm form(std::move(seams));

@@ -2,6 +2,7 @@
 // the same window sitting idle, each over the same span of running event loop.
 #include "bench_data.h"
 #include "main_form.h"
+#include "toolkit_setup.h"
 #include "paint_watch.h"
 #include "process_figures.h"
 #include "required_child.h"
@@ -9,7 +10,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
-#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setUpToolkit(app);
 
     // No task is drawn here, so no picture is read from the data folder.
     MainForm::Seams seams;

@@ -120,6 +120,7 @@ const WorkedCase kWorkedCases[] = {
     {"a ten-thousandth past the lower edge", 2, 5, 5, 5, "В", "В", "1.9999", verdict::Wrong},
     {"negative", 2, 5, 5, 5, "В", "В", "-2.5", verdict::Wrong},
     {"other unit", 2, 5, 5, 5, "В", "мВ", "2.5", verdict::WrongUnit},
+    {"no unit chosen yet", 2, 5, 5, 5, "В", "", "2.5", verdict::WrongUnit},
     {"switch turned to 6 V: its division", 2, 5, 5, 6, "В", "В", "2.7", verdict::Close},
     {"switch turned to 6 V: lower edge", 2, 5, 5, 6, "В", "В", "2.3", verdict::Close},
     {"switch turned to 6 V: exact", 2, 5, 5, 6, "В", "В", "2.5", verdict::Right},

@@ -1,9 +1,11 @@
-// Loads Qt's Russian catalogue at start; a missing catalogue costs only the toolkit's texts.
-#include "toolkit_language.h"
+// The style and the language of the toolkit; a missing catalogue costs only the toolkit's texts.
+#include "toolkit_setup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QStyleFactory>
 #include <QTranslator>
 #include <cstdio>
 #include <memory>
@@ -21,4 +23,10 @@ bool installToolkitRussian(QCoreApplication& app, const QString& folder) {
 
 bool installToolkitRussian(QCoreApplication& app) {
     return installToolkitRussian(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void setUpToolkit(QApplication& app) {
+    // One look on every desktop; the graphical buttons and the frame paint themselves.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installToolkitRussian(app);
 }

@@ -1,6 +1,6 @@
 // The toolkit's own texts on the window are Russian, like everything else the student reads.
 #include "form_fixture.h"
-#include "toolkit_language.h"
+#include "toolkit_setup.h"
 
 #include <QApplication>
 #include <QLineEdit>
