@@ -3,12 +3,12 @@
 // long run of tasks to see whether the window's memory keeps growing.
 #include "bench_data.h"
 #include "main_form.h"
-#include "toolkit_setup.h"
 #include "paint_watch.h"
 #include "picture_loader.h"
 #include "process_figures.h"
 #include "random_source.h"
 #include "required_child.h"
+#include "toolkit_setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // straight after its first paint, so that the process's whole life is the start-up.
 #include "bench_data.h"
 #include "main_form.h"
-#include "toolkit_setup.h"
 #include "quit_after_first_paint.h"
+#include "toolkit_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

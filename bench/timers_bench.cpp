@@ -2,10 +2,10 @@
 // the same window sitting idle, each over the same span of running event loop.
 #include "bench_data.h"
 #include "main_form.h"
-#include "toolkit_setup.h"
 #include "paint_watch.h"
 #include "process_figures.h"
 #include "required_child.h"
+#include "toolkit_setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,13 +1,12 @@
 // Opening, bounding and decoding one data-folder JPEG, with every way it can fail told apart.
 #include "picture_file.h"
 
-#include <QBuffer>
+#include "jpeg_decoder.h"
+#include "jpeg_layout.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QImageReader>
-#include <QThread>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,56 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Qt's JPEG handler reports corrupt data only as a warning in this logging category, and
-// still returns an image patched up with grey.
-constexpr char kJpegCategory[] = "qt.gui.imageio.jpeg";
-
-// Catches the JPEG handler's warnings while one picture decodes on this thread, and keeps
-// them off stderr, where the loader writes its own line for the file. Every other message
-// goes on to the handler that was installed before. The message handler is the process's
-// one, so only one catcher may live at a time: the data pictures are read on the UI thread.
-class DecoderWarnings {
-public:
-    DecoderWarnings()
-        : thread_(QThread::currentThread()) {
-        Q_ASSERT_X(active_.load() == nullptr, "DecoderWarnings", "one catcher at a time");
-        active_.store(this);
-        previous_.store(qInstallMessageHandler(&DecoderWarnings::handle));
-    }
-    ~DecoderWarnings() {
-        qInstallMessageHandler(previous_.load());
-        active_.store(nullptr);
-    }
-    DecoderWarnings(const DecoderWarnings&) = delete;
-    DecoderWarnings& operator=(const DecoderWarnings&) = delete;
-
-    bool heard() const { return heard_; }
-    const QString& first() const { return first_; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        DecoderWarnings* const catcher = active_.load();
-        const bool fromDecoder = context.category && qstrcmp(context.category, kJpegCategory) == 0;
-        if (catcher && fromDecoder && type != QtDebugMsg && type != QtInfoMsg &&
-            QThread::currentThread() == catcher->thread_) {
-            if (!catcher->heard_)
-                catcher->first_ = text;
-            catcher->heard_ = true;
-            return;
-        }
-        if (const QtMessageHandler previous = previous_.load())
-            previous(type, context, text);
-    }
-
-    // Static, so that a message already on its way from another thread when the scope ends
-    // still reaches the handler before.
-    static inline std::atomic<DecoderWarnings*> active_ = nullptr;
-    static inline std::atomic<QtMessageHandler> previous_ = nullptr;
-    QThread* const thread_;
-    bool heard_ = false;
-    QString first_;
-};
 
 // Closes the descriptor on every way out.
 class Descriptor {
@@ -130,45 +79,41 @@ bool readUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes) {
     return true;
 }
 
-// A JPEG opens with its start-of-image marker and a further marker, and its last scan is
-// followed by the end-of-image marker, which compressed data cannot hold. A file cut short
-// lacks it; for a progressive picture cut between its scans that is the only sign, as the
-// decoder then says nothing. Bytes that some cameras and editors append after the end are no
-// damage.
-bool opensAsJpeg(const QByteArray& bytes) {
-    return bytes.startsWith("\xFF\xD8\xFF");
-}
-bool endsAsJpeg(const QByteArray& bytes) {
-    const qsizetype lastScan = bytes.lastIndexOf("\xFF\xDA");
-    return lastScan >= 0 && bytes.indexOf("\xFF\xD9", lastScan) > lastScan;
-}
-
-QString sizeText(QSize size) {
-    return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
-}
-
-PictureFile decoded(QByteArray& bytes, QSize largest) {
-    if (!opensAsJpeg(bytes))
+PictureFile laidOutWrongly(JpegLayoutFault fault, int mostScans) {
+    switch (fault) {
+    case JpegLayoutFault::None:
+        break;
+    case JpegLayoutFault::NoStart:
         return failed(PictureFault::NotAPicture);
-    if (!endsAsJpeg(bytes))
+    case JpegLayoutFault::CutShort:
         return failed(PictureFault::Damaged, QStringLiteral("нет метки конца JPEG"));
+    case JpegLayoutFault::Malformed:
+        return failed(PictureFault::Damaged, QStringLiteral("нарушен порядок меток JPEG"));
+    case JpegLayoutFault::TooManyScans:
+        return failed(PictureFault::Damaged,
+                      QStringLiteral("больше %1 проходов развёртки").arg(mostScans));
+    }
+    return failed(PictureFault::Damaged);
+}
 
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    DecoderWarnings warnings;
-    // The header alone gives the size, so a picture too large is refused before its pixels
-    // take any memory.
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return failed(PictureFault::Damaged, warnings.first());
-    if (size.width() > largest.width() || size.height() > largest.height())
-        return failed(PictureFault::TooLarge, sizeText(size));
-    QImage image = reader.read();
-    if (image.isNull() || warnings.heard())
-        return failed(PictureFault::Damaged, warnings.first());
-    return {std::move(image), PictureFault::None, {}};
+PictureFile decoded(const QByteArray& bytes, QSize largest) {
+    const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             std::size_t(bytes.size()));
+    // The markers first: they bound the work the decoder may do, and they tell where the
+    // picture ends, so that whatever a camera or an editor appended is never decoded.
+    const JpegLayout layout = readJpegLayout(file);
+    if (layout.fault != JpegLayoutFault::None)
+        return laidOutWrongly(layout.fault, kMostJpegScans);
+    JpegDecoding decoding = decodeJpeg(file.first(layout.end), largest);
+    switch (decoding.outcome) {
+    case JpegDecoding::Outcome::Decoded:
+        return {std::move(decoding.image), PictureFault::None, {}};
+    case JpegDecoding::Outcome::TooLarge:
+        return failed(PictureFault::TooLarge, std::move(decoding.detail));
+    case JpegDecoding::Outcome::Damaged:
+        break;
+    }
+    return failed(PictureFault::Damaged, std::move(decoding.detail));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Reads one JPEG of the data folder without trusting it: a regular file only, never a picture
-// larger than the panel can show, never one that the decoder had to patch up.
+// larger than the panel can show, never one that the decoder had to patch up, never one that
+// keeps the decoder busy for long.
 #pragma once
 
 #include <QImage>
@@ -19,11 +20,11 @@ enum class PictureFault {
 struct PictureFile {
     QImage image; // null unless `fault` is None
     PictureFault fault = PictureFault::None;
-    QString detail; // the decoder's own word on the damage, when it gave one
+    QString detail; // what was found wrong, in a few words, when there is more to say
 };
 
-// Reads the picture at `path`. A picture wider or taller than `largest` is refused from its
-// header, before any pixel is decoded; a file longer than such a picture could be is refused
-// unread. A FIFO never blocks the caller. For the UI thread: it listens to the decoder's
-// warnings through the process's message handler while it decodes.
+// Reads the picture at `path`. A file longer than a picture of `largest` could be is refused
+// unread; a picture wider or taller than `largest`, or with more scans than any real picture
+// has, is refused before any pixel is decoded. A FIFO never blocks the caller. Nothing in the
+// process's logging set-up changes what is found.
 PictureFile readPictureFile(const QString& path, QSize largest);

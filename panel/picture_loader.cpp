@@ -71,23 +71,34 @@ bool PictureLoader::load(PictureBox& box, const QString& relativePath) {
         report(path, file);
         return false;
     }
+    forget(path);
     box.setPicture(QPixmap::fromImage(file.image));
     return true;
 }
 
-void PictureLoader::report(const QString& path, const PictureFile& file) {
-    if (reported_.contains(path))
-        return;
-    reported_.insert(path);
-    problems_.append(path);
+QStringList PictureLoader::problems() const {
+    QStringList paths;
+    for (const Problem& problem : problems_)
+        paths.append(problem.path);
+    return paths;
+}
 
+void PictureLoader::report(const QString& path, const PictureFile& file) {
     // With the whole folder gone every picture fails alike; the message then says so once
     // instead of naming each file.
     const bool folderMissing =
         file.fault == PictureFault::NotFound && !QFileInfo(dataFolder_).isDir();
     const QString reason = folderMissing ? QString() : reasonText(file.fault);
-    problemsShown_.push_back(
-        {QDir::toNativeSeparators(QDir(dataFolder_).relativeFilePath(path)), reason});
+    const auto known = std::find_if(problems_.begin(), problems_.end(),
+                                    [&](const Problem& p) { return p.path == path; });
+    // Each click loads the same files again; a file is named again only when its fault has
+    // changed, and then as the newest.
+    if (known != problems_.end() && known->reason == reason)
+        return;
+    if (known != problems_.end())
+        problems_.erase(known);
+    problems_.push_back(
+        {path, QDir::toNativeSeparators(QDir(dataFolder_).relativeFilePath(path)), reason});
 
     const QString said = folderMissing ? QStringLiteral("папка с рисунками не найдена") : reason;
     const QString detail =
@@ -97,12 +108,15 @@ void PictureLoader::report(const QString& path, const PictureFile& file) {
     showMessage();
 }
 
+void PictureLoader::forget(const QString& path) {
+    std::erase_if(problems_, [&](const Problem& p) { return p.path == path; });
+}
+
 QString PictureLoader::messageText() const {
     const auto folderMissing = [](const Problem& p) {
         return p.reason.isEmpty();
     };
-    const qsizetype unfound =
-        std::count_if(problemsShown_.begin(), problemsShown_.end(), folderMissing);
+    const qsizetype unfound = std::count_if(problems_.begin(), problems_.end(), folderMissing);
     const QString folder = QDir::toNativeSeparators(dataFolder_);
 
     QStringList lines;
@@ -115,7 +129,7 @@ QString PictureLoader::messageText() const {
     // The newest files are named, so the file that has just failed is always among them; the
     // older ones are only counted.
     std::vector<const Problem*> named;
-    for (const Problem& problem : problemsShown_)
+    for (const Problem& problem : problems_)
         if (!folderMissing(problem))
             named.push_back(&problem);
     const qsizetype older = std::max<qsizetype>(0, qsizetype(named.size()) - kFilesNamed);

@@ -1,10 +1,9 @@
 // Loads the pictures of the data folder into picture boxes. A file that is missing, is no
 // picture, or is damaged never stops the program: the box keeps what it showed, and the
-// student is told once which file is at fault and why.
+// student is told which file is at fault and why, once for as long as it stays so.
 #pragma once
 
 #include <QObject>
-#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -26,16 +25,19 @@ public:
     // Loads `<dataRoot>/data/jpg/<relativePath>` into the box. False when it could not.
     bool load(PictureBox& box, const QString& relativePath);
 
-    // The full paths of the files that could not be loaded, each once, in order.
-    const QStringList& problems() const { return problems_; }
+    // The full paths of the files at fault now, each once, the oldest first. A file that loads
+    // again leaves the list; should it fail later, it is named again with its new reason.
+    QStringList problems() const;
 
 private:
     struct Problem {
+        QString path;
         QString name;   // below the data folder
         QString reason; // empty when the data folder itself was missing
     };
 
     void report(const QString& path, const PictureFile& file);
+    void forget(const QString& path);
     QString messageText() const;
     void showMessage();
 
@@ -43,8 +45,6 @@ private:
     QString dataFolder_;
     QSize largest_;
     QWidget* window_;
-    QStringList problems_;
-    std::vector<Problem> problemsShown_;
-    QSet<QString> reported_;
+    std::vector<Problem> problems_;
     QMessageBox* message_ = nullptr;
 };

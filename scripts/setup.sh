@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg-dev
   libgtest-dev libbenchmark-dev time
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n

@@ -1,6 +1,7 @@
 // Damaged data folders on the real window: every kind of bad file is named once with its
 // reason, the box keeps the picture it had, the task goes on, and the message stays short.
 #include "form_fixture.h"
+#include "jpeg_maker.h"
 #include "needle_line.h"
 #include "picture_box.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -106,6 +108,24 @@ void claimHugeSize(const QString& path) {
     bytes.replace(frame + 7, 2, huge, 2); // width
     writeFile(path, bytes);
 }
+// Real pictures, each a little past the panel's photograph one way only.
+void makeTooWide(const QString& path) {
+    writeFile(path, jpegs::write(jpegs::quartered(1100, 8, jpegs::kQuarters), {}));
+}
+void makeTooTall(const QString& path) {
+    writeFile(path, jpegs::write(jpegs::quartered(8, 720, jpegs::kQuarters), {}));
+}
+// A frame header claiming more rows than the data hold: the decoder fills the rest with grey
+// and says so only as a warning.
+void claimMoreRows(const QString& path) {
+    const QByteArray real = jpegs::write(jpegs::quartered(167, 119, jpegs::kQuarters), {});
+    writeFile(path, jpegs::claimRows(real, 240));
+}
+// One pass over the AC coefficients repeated a thousand times: each copy only overwrites the
+// one before, so a decoder that takes them all passes over the whole picture a thousand times.
+void repeatAScan(const QString& path) {
+    writeFile(path, jpegs::repeatLastScan(jpegs::flatProgressiveGrey(167, 119), 1000));
+}
 void makeVeryLong(const QString& path) {
     ASSERT_TRUE(QFile::resize(path, 8 * 1024 * 1024));
 }
@@ -117,7 +137,8 @@ struct Damage {
     const char* name;
     void (*apply)(const QString& path);
     const char* reason;
-    bool decodesAnyway; // Qt alone would show it, garbled, without a word
+    bool decodesAnyway;       // Qt alone would show it, garbled, without a word
+    bool warningsOff = false; // every category's warnings switched off while it loads
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -135,6 +156,11 @@ const Damage kDamages[] = {
     {"Fifo", makeFifo, "не файл рисунка", false},
     {"DanglingLink", linkToNowhere, "файл не найден", false},
     {"HugeClaimedSize", claimHugeSize, "рисунок слишком велик", false},
+    {"WiderThanThePanel", makeTooWide, "рисунок слишком велик", true},
+    {"TallerThanThePanel", makeTooTall, "рисунок слишком велик", true},
+    {"MoreRowsClaimedThanItsDataHold", claimMoreRows, "рисунок повреждён", true},
+    {"MoreRowsClaimedWithWarningsOff", claimMoreRows, "рисунок повреждён", true, true},
+    {"OneScanRepeatedAThousandTimes", repeatAScan, "рисунок повреждён", true},
     {"LongerThanAnyPicture", makeVeryLong, "рисунок слишком велик", false},
     {"NoReadAccess", forbidReading, "нет доступа к файлу", false},
 };
@@ -244,9 +270,20 @@ TEST_P(DamagedPictureTest, IsNamedOnceWithItsReasonAndTheBoxKeepsItsPicture) {
         ASSERT_FALSE(QImage(victimPath()).isNull()) << "the damage must be one Qt shows";
     }
 
+    // As QT_LOGGING_RULES or a qtlogging.ini would have it.
+    struct WarningsOff {
+        explicit WarningsOff(bool off) {
+            if (off)
+                QLoggingCategory::setFilterRules(QStringLiteral("*.warning=false"));
+        }
+        ~WarningsOff() { QLoggingCategory::setFilterRules({}); }
+    };
     StderrCapture stderrLines;
     const FifoRelease release(victimPath());
-    newTask(2, 4, 10);
+    {
+        const WarningsOff quiet(damage.warningsOff);
+        newTask(2, 4, 10);
+    }
     EXPECT_FALSE(release.released()) << "the handler blocked opening the file";
     EXPECT_EQ(fileIn("kleMMa2"), QStringLiteral("klemmi/2-1.jpg"));
     EXPECT_EQ(child<PictureBox>("kleMMa2")->picture().size(), before);
@@ -349,10 +386,58 @@ TEST_F(FormTest, APictureWithBytesAfterItsEndIsNoDamage) {
     const QString path = dataRoot() + "/data/jpg/" + kVictim;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
+    // Text as a camera appends it, then what looks like the start of another scan.
     file.write("appended by a camera");
+    file.write(QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10));
     file.close();
 
     newTask(2, 4, 10);
     EXPECT_EQ(fileIn("kleMMa2"), QString::fromUtf8(kVictim));
     EXPECT_TRUE(form_->pictures().problems().isEmpty());
+}
+
+TEST_F(FormTest, AFileThatLoadsAgainIsForgottenAndNamedAnewWhenItFailsAgain) {
+    const QString path = dataRoot() + "/data/jpg/" + kVictim;
+    QFile good(path);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = good.readAll();
+    good.close();
+    const auto message = [this] {
+        return form_->findChild<QMessageBox*>(QStringLiteral("msgPictureProblem"));
+    };
+    const auto named = [&](const char* reason) {
+        return message()->text().contains(
+            QStringLiteral("%1: %2").arg(kVictim, QString::fromUtf8(reason)));
+    };
+    StderrCapture stderrLines;
+
+    removeIt(path);
+    newTask(2, 4, 10);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_TRUE(named("файл не найден")) << message()->text().toStdString();
+
+    // Put back, it loads and is no longer at fault.
+    writeFile(path, goodBytes);
+    newTask(2, 4, 11);
+    EXPECT_EQ(fileIn("kleMMa2"), QString::fromUtf8(kVictim));
+    EXPECT_TRUE(form_->pictures().problems().isEmpty());
+
+    // Broken again, in another way: named again, with the new reason only.
+    writeText(path);
+    newTask(2, 4, 12);
+    EXPECT_EQ(form_->pictures().problems(), QStringList{path});
+    EXPECT_TRUE(named("не файл рисунка")) << message()->text().toStdString();
+    EXPECT_FALSE(named("файл не найден")) << message()->text().toStdString();
+
+    // A fault that changes without the file ever loading in between is named anew as well.
+    cutToHalf(path);
+    newTask(2, 4, 13);
+    EXPECT_EQ(form_->pictures().problems(), QStringList{path});
+    EXPECT_TRUE(named("рисунок повреждён")) << message()->text().toStdString();
+    EXPECT_FALSE(named("не файл рисунка")) << message()->text().toStdString();
+    EXPECT_EQ(message()->text().count(kVictim), 1) << message()->text().toStdString();
+
+    // And while it stays as it is, it is not named again.
+    newTask(2, 4, 14);
+    EXPECT_EQ(stderrLines.text().count(kVictim), 3);
 }
