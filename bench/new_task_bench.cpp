@@ -2,6 +2,7 @@
 // offscreen backing store, against the floor of decoding the task's five pictures; then a
 // long run of tasks to see whether the window's memory keeps growing.
 #include "bench_data.h"
+#include "figure_reporter.h"
 #include "main_form.h"
 #include "paint_watch.h"
 #include "picture_loader.h"
@@ -16,10 +17,8 @@
 #include <QImageReader>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -92,34 +91,6 @@ private:
     QAbstractButton& newTask_;
     PaintWatch* needleBox_;
     bool ready_ = false;
-};
-
-// Keeps the median real time of each benchmark while printing as usual.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    FigureReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            // Aggregates come after the repetitions they sum up, so the median wins.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.run_type == Run::RT_Iteration)
-                microseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    // Zero when the benchmark did not run or failed.
-    double microseconds(const std::string& name) const {
-        const auto found = microseconds_.find(name);
-        return found == microseconds_.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> microseconds_;
 };
 
 const std::string kFloorName = "decode_floor/five_task_jpegs";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the three benchmarks (start-up, new task, timers), then
-# prints every figure they reported as one table.
+# Builds the release preset and runs the four benchmarks (start-up, new task, timers, picture
+# reading), then prints every figure they reported as one table.
 # Usage: bench/run.sh                    build with the release preset, run from build/release
 #        bench/run.sh --build-dir DIR    run an existing build in DIR (relative to the project
 #                                        root) instead, without building
@@ -28,6 +28,7 @@ run() {
 run bench/startup.sh "$build"
 run "$build/bench_new_task"
 run "$build/bench_timers"
+run "$build/bench_picture_read"
 
 echo
 printf '%-40s | %14s | %-16s | %s\n' "figure" "value" "target" "verdict"
