@@ -1,12 +1,16 @@
-// How the exercise frame and its graphical buttons look: read back from their grabs, pixel
-// by pixel.
+// How the exercise frame, its graphical buttons and its unit list look: read back from their
+// grabs, pixel by pixel.
 #include "form_fixture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +49,20 @@ const struct {
 } kGraphicalButtons[] = {{"btnNEWzad1", QColor(192, 255, 192)},
                          {"btnDisconneCT", QColor(192, 255, 255)},
                          {"btnOtvET1", QColor(192, 192, 192)}};
+
+// The unit list's back colour, as its definition gives it, and the two states it is seen in:
+// nothing chosen, as at start, and a unit chosen.
+const QColor kUnitListBack(192, 192, 192);
+const char* const kUnitChoices[] = {nullptr, "кОм"};
+
+// The list's frame, like the answer box's, is two pixels wide; the arrow lies in the rightmost
+// pixels inside it, clear of the chosen unit's text at the left.
+constexpr int kListFrame = 2;
+constexpr int kArrowZone = 18;
+
+bool hasInk(const QImage& image, const QRect& within) {
+    return !inkBox(image, within).isEmpty();
+}
 
 } // namespace
 
@@ -135,4 +153,85 @@ TEST_F(FormTest, TheFrameTitleBreaksItsTopBorderAndTheFrameIsOneColourWithItsLab
     auto* verdict = child<QWidget>("labRESULtat1");
     ASSERT_TRUE(text("labRESULtat1").isEmpty());
     EXPECT_EQ(shot.pixelColor(verdict->geometry().center()), window);
+}
+
+TEST_F(FormTest, TheClosedUnitListIsFlatSilverWithItsArrowAndTheChosenUnitOnIt) {
+    auto* list = child<QComboBox>("kmbVEL");
+    for (const char* unit : kUnitChoices) {
+        SCOPED_TRACE(unit ? unit : "nothing chosen");
+        if (unit)
+            chooseUnit(unit);
+        const QImage shot = list->grab().toImage();
+        EXPECT_EQ(commonestColour(shot), kUnitListBack);
+        // Flat: the rows just inside the frame, above and below the text, are the back colour
+        // from end to end, where a gradient would make the two differ.
+        for (const int y : {kListFrame, shot.height() - 1 - kListFrame}) {
+            int off = 0;
+            for (int x = kListFrame; x < shot.width() - kListFrame; ++x)
+                off += shot.pixelColor(x, y) != kUnitListBack;
+            EXPECT_EQ(off, 0) << "row " << y;
+        }
+        const int inside = shot.height() - 2 * kListFrame;
+        const QRect arrow(shot.width() - kArrowZone, kListFrame, kArrowZone - kListFrame, inside);
+        const QRect text(kListFrame, kListFrame, shot.width() / 2 - kListFrame, inside);
+        EXPECT_TRUE(hasInk(shot, arrow)) << "the arrow shows";
+        EXPECT_EQ(hasInk(shot, text), unit != nullptr) << "the chosen unit, and only it";
+    }
+}
+
+TEST_F(FormTest, TheUnitListWithTheKeyboardFocusShowsItInItsFrame) {
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    auto* list = child<QComboBox>("kmbVEL");
+    const auto topEdge = [&] {
+        const QImage shot = list->grab().toImage();
+        return shot.pixelColor(shot.width() / 2, 0);
+    };
+    const QColor unfocused = topEdge();
+    // Reached with the Tab key from the control before it, as a user walks the tab order: a
+    // style may show a combo box's focus only once a key has moved it there.
+    child<QWidget>("kleMMa3")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(list->hasFocus());
+    const QColor focused = topEdge();
+    EXPECT_NE(focused, unfocused);
+    const QColor highlight = list->palette().color(QPalette::Highlight);
+    const auto distance = [&](const QColor& c) {
+        return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+               std::abs(c.blue() - highlight.blue());
+    };
+    EXPECT_LT(distance(focused), distance(unfocused)) << "the frame takes the highlight colour";
+    EXPECT_EQ(commonestColour(list->grab().toImage()), kUnitListBack);
+}
+
+TEST_F(FormTest, TheOpenUnitListShowsItsUnitsOnSilverApartFromTheHighlightedRow) {
+    auto* list = child<QComboBox>("kmbVEL");
+    for (const char* unit : kUnitChoices) {
+        SCOPED_TRACE(unit ? unit : "nothing chosen");
+        if (unit)
+            chooseUnit(unit);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->isVisible());
+        EXPECT_EQ(commonestColour(view->window()->grab().toImage()), kUnitListBack);
+
+        const QImage shot = view->viewport()->grab().toImage();
+        int plainRows = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            SCOPED_TRACE(row);
+            const QModelIndex index = view->model()->index(row, 0);
+            if (index == view->currentIndex() || view->selectionModel()->isSelected(index))
+                continue;
+            // A row may reach past the view's right edge; it is seen where the view shows it.
+            const QRect rect = view->visualRect(index) & shot.rect();
+            ASSERT_FALSE(rect.isEmpty());
+            const QImage rowShot = shot.copy(rect);
+            EXPECT_EQ(commonestColour(rowShot), kUnitListBack);
+            EXPECT_TRUE(hasInk(rowShot, rowShot.rect())) << "its unit is readable";
+            ++plainRows;
+        }
+        EXPECT_GE(plainRows, list->count() - 1) << "only one row is highlighted";
+        list->hidePopup();
+        EXPECT_FALSE(view->isVisible());
+    }
 }
