@@ -28,14 +28,28 @@ constexpr double kInnerShadowDepth = 11;
 constexpr int kInnerShadowAlpha = 70;
 const QColor kFrameFoot = shade(colour::kFrame, 0.75); // the frame's lower edge, in shade
 
-// The hub cover is a shallow moulded dome standing a little proud of the dial.
+// The hub cover is a shallow moulded dome standing a little proud of the dial. The needle runs
+// over nearly all of it, from one rest tip to the other, and must vanish under it there, so its
+// top is as black as the needle; the dome shows only in its rim and the shadow it casts.
 constexpr double kHubLift = 2;
 constexpr double kHubShadowBlur = 4;
 constexpr double kHubShadowOpacity = 0.35;
-constexpr double kRimInset = 1.5; // the rim's highlight, pixels inside the cover's edge
-constexpr double kRimWidth = 1.2;
-constexpr double kRimSpread = 0.1; // of a full turn, each side of the light
-constexpr int kRimAlpha = 55;
+// All but as dark as the needle: JPEG's ringing off the rim and the bright dial beside it lifts
+// the pixels near the rim by up to about ten levels more, and the needle must not show there.
+constexpr QColor kHubTop{2, 2, 2};
+// Across the cover, as fractions of its radius. The top reaches past the rim's inner edge by
+// the distance from a point to the far corner of its pixel: a pixel that a needle inside the
+// rim touches must be black as a whole. The light is brightest on the rim's shoulder; its foot
+// turns away into shade, which parts the lit side from the light dial.
+constexpr double kRimBlackTo =
+    (window::kHubRadius - window::kHubRimWidth + 0.8) / window::kHubRadius;
+constexpr double kRimShoulder = (window::kHubRadius - 1.7) / window::kHubRadius;
+constexpr double kRimFoot = (window::kHubRadius - 0.7) / window::kHubRadius;
+constexpr int kRimFootShade = 230;
+constexpr double kRimLitSpread = 0.15; // of a full turn, each side of the light
+constexpr double kGlintSpread = 0.08;
+constexpr double kGlintWidth = 1.0;
+constexpr int kGlintAlpha = 160;
 
 QPainterPath facePath() {
     QPainterPath path;
@@ -154,24 +168,39 @@ void drawMeterHub(QPainter& p) {
     const QPainterPath cover = halfDisc(kHubRadius);
     dropShadow(p, cover, kShadowDirection * kHubLift, kHubShadowBlur, kHubShadowOpacity);
 
-    QRadialGradient body(kHubCentre + kTowardsLight * (kHubRadius * 0.5), kHubRadius * 1.35);
-    body.setColorAt(0, QColor(48, 48, 50));
-    body.setColorAt(0.4, colour::kKnob);
-    body.setColorAt(1, QColor(8, 8, 8));
-    p.fillPath(cover, body);
-
-    // The rounded rim catches a thin line of light on the lit side only; towards its two feet,
-    // where the needle comes out, it stays black.
+    // The light the rim catches round its arc: strongest towards the lamp, less round towards
+    // the left foot, which still faces it, and least on the far shoulder and foot.
     const double lit = std::atan2(-kTowardsLight.y(), kTowardsLight.x()) / (2 * std::numbers::pi);
-    QConicalGradient rim(kHubCentre, 0);
-    rim.setColorAt(0, withAlpha(Qt::white, 0));
-    rim.setColorAt(lit - kRimSpread, withAlpha(Qt::white, 0));
-    rim.setColorAt(lit, withAlpha(Qt::white, kRimAlpha));
-    rim.setColorAt(lit + kRimSpread, withAlpha(Qt::white, 0));
-    rim.setColorAt(1, withAlpha(Qt::white, 0));
-    p.setPen(QPen(QBrush(rim), kRimWidth));
+    QConicalGradient rimLight(kHubCentre, 0);
+    rimLight.setColorAt(0, QColor(14, 14, 15));
+    rimLight.setColorAt(0.1, QColor(34, 34, 36));
+    rimLight.setColorAt(lit - kRimLitSpread, QColor(60, 60, 63));
+    rimLight.setColorAt(lit, QColor(175, 175, 179));
+    rimLight.setColorAt(lit + kRimLitSpread, QColor(60, 60, 63));
+    rimLight.setColorAt(0.5, QColor(40, 40, 42));
+    rimLight.setColorAt(1, QColor(14, 14, 15));
+    p.fillPath(cover, rimLight);
+
+    // The cover's cross-section, laid over that light; the rim eases into it.
+    QRadialGradient section(kHubCentre, kHubRadius);
+    section.setColorAt(0, kHubTop);
+    section.setColorAt(kRimBlackTo, kHubTop);
+    section.setColorAt((kRimBlackTo + kRimShoulder) / 2, withAlpha(kHubTop, 150));
+    section.setColorAt(kRimShoulder, withAlpha(kHubTop, 0));
+    section.setColorAt(kRimFoot, withAlpha(Qt::black, kRimFootShade));
+    section.setColorAt(1, withAlpha(Qt::black, kRimFootShade));
+    p.fillPath(cover, section);
+
+    // The glint where the rim faces the lamp squarely.
+    QConicalGradient glint(kHubCentre, 0);
+    glint.setColorAt(0, withAlpha(Qt::white, 0));
+    glint.setColorAt(lit - kGlintSpread, withAlpha(Qt::white, 0));
+    glint.setColorAt(lit, withAlpha(Qt::white, kGlintAlpha));
+    glint.setColorAt(lit + kGlintSpread, withAlpha(Qt::white, 0));
+    glint.setColorAt(1, withAlpha(Qt::white, 0));
+    p.setPen(QPen(QBrush(glint), kGlintWidth));
     p.setBrush(Qt::NoBrush);
-    drawArcDegrees(p, kHubCentre, kHubRadius - kRimInset, 0, 180);
+    drawArcDegrees(p, kHubCentre, kHubRadius * kRimShoulder, 0, 180);
     p.restore();
 }
 

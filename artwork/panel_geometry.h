@@ -79,6 +79,9 @@ inline constexpr double kFrameCornerRadius = 13;
 // always comes out from under it.
 inline constexpr QPointF kHubCentre{kPivot.x(), kFaceBottom};
 inline constexpr double kHubRadius = 50;
+// Only the rounded rim may catch the light: inside it the cover is as black as the needle, so
+// the needle cannot be seen on it and seems to come out from under the rim.
+inline constexpr double kHubRimWidth = 4;
 } // namespace window
 
 // ---- Knobs -------------------------------------------------------------------------------
