@@ -1,8 +1,9 @@
 // Picture-reading benchmark: how long one data-folder file keeps the window busy, for good
-// pictures (a data picture, the panel photograph, the densest pictures of the largest size
-// accepted) and for the worst odd or hostile files: the most scans accepted, and files that
-// only repeat a scan, up to the longest file accepted. Each figure is the median time of
-// `readPictureFile`, which every knob click and new task runs for each of its pictures.
+// pictures (a data picture, the panel photograph, and the densest pictures of the largest size
+// accepted, Huffman- and arithmetic-coded) and for the worst odd or hostile files: scans that
+// only repeat, as many as are accepted, and past that, up to the longest file accepted. Each
+// figure is the median time of `readPictureFile`, which every knob click and new task runs
+// for each of its pictures.
 #include "bench_data.h"
 #include "figure_reporter.h"
 #include "jpeg_layout.h"
@@ -47,12 +48,14 @@ QImage noise(QSize size) {
 // A dense picture: noise at a high quality and no chroma subsampling, about the most data a
 // picture of its size carries within the longest file accepted. Any decoder needs its time for
 // that much data, so these are floors, not targets.
-QByteArray densest(QSize size, jpegs::Recipe::Colours colours, bool progressive, int quality) {
+QByteArray densest(QSize size, jpegs::Recipe::Colours colours, bool progressive, bool arithmetic,
+                   int quality) {
     jpegs::Recipe recipe;
     recipe.quality = quality;
     recipe.lumaColumns = recipe.lumaRows = 1;
     recipe.colours = colours;
     recipe.progressive = progressive;
+    recipe.arithmetic = arithmetic;
     return jpegs::write(noise(size), recipe);
 }
 
@@ -90,6 +93,8 @@ void readOne(benchmark::State& state, const Case& c) {
     for (auto _ : state) {
         PictureFile file = readPictureFile(c.path, kLargest);
         if ((file.fault == PictureFault::None) != c.accepted) {
+            std::fprintf(stderr, "bench_picture_read: %s: %s\n", c.name.c_str(),
+                         qPrintable(file.detail));
             state.SkipWithError(c.accepted ? "a good picture was refused"
                                            : "a hostile file was accepted");
             return;
@@ -123,15 +128,28 @@ int main(int argc, char** argv) {
         {good, data.picturePath(QStringLiteral("diapazon/5.jpg")), true, ""},
         {photo, files.put("pic1.jpg", panelPhotograph()), true, ""},
         {"densest baseline, 1024 x 701",
-         files.put("dense.jpg", densest(kLargest, Colours::Rgb, false, 98)), true, ""},
+         files.put("dense.jpg", densest(kLargest, Colours::Rgb, false, false, 98)), true, ""},
         {"densest progressive, 1024 x 701",
-         files.put("dense-progressive.jpg", densest(kLargest, Colours::Rgb, true, 100)), true, ""},
+         files.put("dense-progressive.jpg", densest(kLargest, Colours::Rgb, true, false, 100)),
+         true, ""},
+        {"densest arithmetic progressive, 1024 x 701",
+         files.put("dense-arithmetic.jpg", densest(kLargest, Colours::Rgb, true, true, 100)), true,
+         ""},
         {"densest four-colour progressive, 1024 x 701",
-         files.put("dense-cmyk.jpg", densest(kLargest, Colours::Cmyk, true, 100)), true, ""},
+         files.put("dense-cmyk.jpg", densest(kLargest, Colours::Cmyk, true, false, 95)), true, ""},
+        // Scans that only repeat, as many as are accepted: of one coefficient each up to the
+        // most scans, of every coefficient up to the most passes.
         {"most scans accepted, 1024 x 701",
-         files.put("most-scans.jpg", jpegs::repeatLastScan(jpegs::flatProgressiveGrey(1024, 701),
-                                                           kMostJpegScans - 2)),
+         files.put("most-scans.jpg", jpegs::repeatLastScan(jpegs::flatProgressiveGrey(1024, 701, 1),
+                                                           kJpegLimits.scans - 2)),
          true, photo},
+        {"most passes accepted, arithmetic, 1024 x 701",
+         files.put("most-passes.jpg",
+                   jpegs::repeatLastScan(jpegs::flatProgressiveGrey(1024, 701, 63, true),
+                                         kJpegLimits.passes - 1)),
+         true, photo},
+        {"arithmetic scans repeated, 1024 x 701",
+         files.put("arithmetic-repeats.jpg", jpegs::arithmeticScansRepeated()), false, photo},
         {"a scan repeated to 2.8 MB, 1024 x 701",
          files.put("repeats-1024.jpg", scansRepeatedUpTo(kLargest, longest - 1024)), false, photo},
         {"a scan repeated to 2.8 MB, 441 x 322",

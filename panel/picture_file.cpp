@@ -79,7 +79,7 @@ bool readUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes) {
     return true;
 }
 
-PictureFile laidOutWrongly(JpegLayoutFault fault, int mostScans) {
+PictureFile laidOutWrongly(JpegLayoutFault fault) {
     switch (fault) {
     case JpegLayoutFault::None:
         break;
@@ -88,10 +88,14 @@ PictureFile laidOutWrongly(JpegLayoutFault fault, int mostScans) {
     case JpegLayoutFault::CutShort:
         return failed(PictureFault::Damaged, QStringLiteral("нет метки конца JPEG"));
     case JpegLayoutFault::Malformed:
-        return failed(PictureFault::Damaged, QStringLiteral("нарушен порядок меток JPEG"));
+        return failed(PictureFault::Damaged, QStringLiteral("нарушено строение JPEG"));
     case JpegLayoutFault::TooManyScans:
         return failed(PictureFault::Damaged,
-                      QStringLiteral("больше %1 проходов развёртки").arg(mostScans));
+                      QStringLiteral("больше %1 сканов").arg(kJpegLimits.scans));
+    case JpegLayoutFault::TooMuchWork:
+        return failed(
+            PictureFault::Damaged,
+            QStringLiteral("сканы повторяют рисунок больше %1 раз").arg(kJpegLimits.passes));
     }
     return failed(PictureFault::Damaged);
 }
@@ -103,7 +107,7 @@ PictureFile decoded(const QByteArray& bytes, QSize largest) {
     // picture ends, so that whatever a camera or an editor appended is never decoded.
     const JpegLayout layout = readJpegLayout(file);
     if (layout.fault != JpegLayoutFault::None)
-        return laidOutWrongly(layout.fault, kMostJpegScans);
+        return laidOutWrongly(layout.fault);
     JpegDecoding decoding = decodeJpeg(file.first(layout.end), largest);
     switch (decoding.outcome) {
     case JpegDecoding::Outcome::Decoded:
@@ -119,10 +123,11 @@ PictureFile decoded(const QByteArray& bytes, QSize largest) {
 } // namespace
 
 PictureFile readPictureFile(const QString& path, QSize largest) {
-    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer;
-    // the type is then taken from the open file itself, so it cannot change in between.
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer, and
+    // never taking a terminal as the controlling one; the type is then taken from the open file
+    // itself, so it cannot change in between.
     const QByteArray name = QFile::encodeName(path);
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return failedOpening(errno);
     struct stat status {};

@@ -109,7 +109,15 @@ void PictureLoader::report(const QString& path, const PictureFile& file) {
 }
 
 void PictureLoader::forget(const QString& path) {
-    std::erase_if(problems_, [&](const Problem& p) { return p.path == path; });
+    if (std::erase_if(problems_, [&](const Problem& p) { return p.path == path; }) == 0)
+        return;
+    // An open message names only what is still at fault, and goes once nothing is.
+    if (!message_ || !message_->isVisible())
+        return;
+    if (problems_.empty())
+        message_->hide();
+    else
+        message_->setText(messageText());
 }
 
 QString PictureLoader::messageText() const {

@@ -126,6 +126,10 @@ void claimMoreRows(const QString& path) {
 void repeatAScan(const QString& path) {
     writeFile(path, jpegs::repeatLastScan(jpegs::flatProgressiveGrey(167, 119), 1000));
 }
+// Each of its 31 scans decodes every coefficient of the 1024 × 701 picture from a few bytes.
+void repeatArithmeticScans(const QString& path) {
+    writeFile(path, jpegs::arithmeticScansRepeated());
+}
 void makeVeryLong(const QString& path) {
     ASSERT_TRUE(QFile::resize(path, 8 * 1024 * 1024));
 }
@@ -161,6 +165,7 @@ const Damage kDamages[] = {
     {"MoreRowsClaimedThanItsDataHold", claimMoreRows, "рисунок повреждён", true},
     {"MoreRowsClaimedWithWarningsOff", claimMoreRows, "рисунок повреждён", true, true},
     {"OneScanRepeatedAThousandTimes", repeatAScan, "рисунок повреждён", true},
+    {"ArithmeticScansRepeated", repeatArithmeticScans, "рисунок повреждён", true},
     {"LongerThanAnyPicture", makeVeryLong, "рисунок слишком велик", false},
     {"NoReadAccess", forbidReading, "нет доступа к файлу", false},
 };
@@ -416,15 +421,17 @@ TEST_F(FormTest, AFileThatLoadsAgainIsForgottenAndNamedAnewWhenItFailsAgain) {
     ASSERT_NE(message(), nullptr);
     EXPECT_TRUE(named("файл не найден")) << message()->text().toStdString();
 
-    // Put back, it loads and is no longer at fault.
+    // Put back, it loads and is no longer at fault, and the message that named only it goes.
     writeFile(path, goodBytes);
     newTask(2, 4, 11);
     EXPECT_EQ(fileIn("kleMMa2"), QString::fromUtf8(kVictim));
     EXPECT_TRUE(form_->pictures().problems().isEmpty());
+    EXPECT_FALSE(message()->isVisible());
 
     // Broken again, in another way: named again, with the new reason only.
     writeText(path);
     newTask(2, 4, 12);
+    EXPECT_TRUE(message()->isVisible());
     EXPECT_EQ(form_->pictures().problems(), QStringList{path});
     EXPECT_TRUE(named("не файл рисунка")) << message()->text().toStdString();
     EXPECT_FALSE(named("файл не найден")) << message()->text().toStdString();
@@ -440,4 +447,14 @@ TEST_F(FormTest, AFileThatLoadsAgainIsForgottenAndNamedAnewWhenItFailsAgain) {
     // And while it stays as it is, it is not named again.
     newTask(2, 4, 14);
     EXPECT_EQ(stderrLines.text().count(kVictim), 3);
+
+    // With another file at fault too, the one put back leaves the open message.
+    writeText(dataRoot() + "/data/jpg/rejim/rod2.jpg");
+    newTask(2, 4, 15);
+    writeFile(path, goodBytes);
+    newTask(2, 4, 16);
+    EXPECT_TRUE(message()->isVisible());
+    EXPECT_FALSE(message()->text().contains(kVictim)) << message()->text().toStdString();
+    EXPECT_TRUE(message()->text().contains(QStringLiteral("rejim/rod2.jpg: не файл рисунка")))
+        << message()->text().toStdString();
 }

@@ -2,6 +2,7 @@
 #include "jpeg_maker.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdio> // jpeglib.h needs FILE declared before it
 #include <cstdlib>
 #include <jpeglib.h>
@@ -25,14 +26,21 @@ QImage inputPixels(const QImage& pixels, Recipe::Colours colours) {
         return pixels.convertToFormat(QImage::Format_RGBX8888);
     case Recipe::Colours::Grey:
         return pixels.convertToFormat(QImage::Format_Grayscale8);
-    case Recipe::Colours::Cmyk: {
-        // With no black ink, cyan is what red lacks; Adobe stores each ink inverted, so the
-        // stored bytes are red, green, blue and a full 255 for no black.
+    case Recipe::Colours::Cmyk:
+    case Recipe::Colours::Ycck: {
+        // Black takes what the three colours share; Adobe stores each ink inverted, so the
+        // stored colour inks are each colour scaled up to full strength, and the stored black
+        // is the strongest colour.
         QImage inks = pixels.convertToFormat(QImage::Format_RGBX8888);
         for (int y = 0; y < inks.height(); ++y) {
             uchar* row = inks.scanLine(y);
-            for (int x = 0; x < inks.width(); ++x)
-                row[4 * x + 3] = 255;
+            for (int x = 0; x < inks.width(); ++x) {
+                uchar* pixel = row + 4 * x;
+                const int strongest = std::max({pixel[0], pixel[1], pixel[2], uchar(1)});
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = uchar((pixel[c] * 255 + strongest / 2) / strongest);
+                pixel[3] = uchar(strongest);
+            }
         }
         return inks;
     }
@@ -93,11 +101,14 @@ QByteArray write(const QImage& pixels, const Recipe& recipe) {
             info.in_color_space = JCS_GRAYSCALE;
             break;
         case Recipe::Colours::Cmyk:
+        case Recipe::Colours::Ycck:
             info.input_components = 4;
             info.in_color_space = JCS_CMYK;
             break;
         }
         jpeg_set_defaults(&info);
+        if (recipe.colours == Recipe::Colours::Ycck)
+            jpeg_set_colorspace(&info, JCS_YCCK);
         jpeg_set_quality(&info, recipe.quality, TRUE);
         if (recipe.colours == Recipe::Colours::Rgb) {
             info.comp_info[0].h_samp_factor = recipe.lumaColumns;
@@ -152,13 +163,43 @@ QByteArray write(const QImage& pixels, const Recipe& recipe) {
     return bytes;
 }
 
-QByteArray flatProgressiveGrey(int width, int height) {
+QByteArray flatProgressiveGrey(int width, int height, int lastCoefficient, bool arithmetic) {
     QImage grey(width, height, QImage::Format_Grayscale8);
     grey.fill(128);
     Recipe recipe;
     recipe.colours = Recipe::Colours::Grey;
-    recipe.script = {{{}, 0, 0, 0, 0}, {{}, 1, 63, 0, 0}};
+    recipe.arithmetic = arithmetic;
+    recipe.script = {{{}, 0, 0, 0, 0}, {{}, 1, lastCoefficient, 0, 0}};
     return write(grey, recipe);
+}
+
+QByteArray arithmeticScansRepeated() {
+    const auto bytes = [](const char* hex) {
+        return QByteArray::fromHex(hex);
+    };
+    const QByteArray head = bytes("ffd8"
+                                  "ffee000e41646f626500640000000000" // Adobe, no transform
+                                  "ffdb004300") +
+                            QByteArray(64, '\x01') + // one table, all ones
+                            bytes("ffc900140802bd0400044311004d11005911004b1100" // 1024 × 701
+                                  "ffcc000600101005");                           // conditioning
+    const QByteArray first = bytes("ffda0008014300003f00");
+    const QByteArray scan = bytes("ffda000e0443004d0059004b00003f00"
+                                  "4bc6000000000000b43a000000000000000002e74037b4297c5d3424af01"
+                                  "be2a27a6caf0b411186c65fe0dd07d8ff9438cf4457c3f065d17d4");
+    return head + first + scan.repeated(31) + bytes("ffd9");
+}
+
+QByteArray withFillBytesAndLoneMarkers(const QByteArray& jpeg) {
+    // The coded data hold 0xFF only as 0xFF 0x00 or in a restart marker, and a header written
+    // by libjpeg never holds 0xFF followed by a marker's code.
+    QByteArray filled = jpeg;
+    for (char restart = '\xD0'; restart <= '\xD7'; ++restart)
+        filled.replace(QByteArray("\xFF") + restart, QByteArray("\xFF\xFF\xFF") + restart);
+    filled.replace(QByteArray("\xFF\xDB"), QByteArray("\xFF\xFF\xDB"));
+    filled.replace(QByteArray("\xFF\xDA"), QByteArray("\xFF\xFF\xFF\xDA"));
+    filled.replace(QByteArray("\xFF\xD9"), QByteArray("\xFF\xFF\xD9"));
+    return filled.insert(2, "\xFF\x01", 2);
 }
 
 QByteArray repeatLastScan(const QByteArray& jpeg, int times) {

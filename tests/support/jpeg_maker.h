@@ -20,7 +20,7 @@ struct Scan {
 };
 
 struct Recipe {
-    enum class Colours { Rgb, Grey, Cmyk };
+    enum class Colours { Rgb, Grey, Cmyk, Ycck };
     Colours colours = Colours::Rgb;
     int quality = 90;
     bool progressive = false; // libjpeg's standard script
@@ -34,7 +34,7 @@ struct Recipe {
 };
 
 // Writes `pixels` as a JPEG. Four-colour pictures are written as Adobe's are: inverted inks,
-// with Adobe's marker.
+// with Adobe's marker; each pixel's black ink is as much as its colour allows.
 QByteArray write(const QImage& pixels, const Recipe& recipe);
 
 // A picture in four flat quarters of `quarters` (top left, top right, bottom left, bottom
@@ -50,9 +50,20 @@ inline const QColor kQuarters[4] = {QColor(200, 40, 40), QColor(40, 160, 60), QC
 // coded data hold no 0xFF DA, such as `flatProgressiveGrey`.
 QByteArray repeatLastScan(const QByteArray& jpeg, int times);
 
-// A flat grey progressive picture whose last scan is a first pass over every AC coefficient:
-// repeated, each copy only overwrites the one before, so the decoder takes it without a word.
-QByteArray flatProgressiveGrey(int width, int height);
+// A flat grey progressive picture of two scans, the DC coefficients and then a first pass
+// over the AC coefficients 1 to `lastCoefficient`: repeated, each copy of that last scan only
+// overwrites the one before, so the decoder takes it without a word.
+QByteArray flatProgressiveGrey(int width, int height, int lastCoefficient = 63,
+                               bool arithmetic = false);
+
+// A four-colour arithmetic-coded 1024 × 701 picture of 32 sequential scans: one of a single
+// component and no data, then the same scan of all four components 31 times. The decoder
+// takes each copy without a word and decodes every coefficient of every block each time.
+QByteArray arithmeticScansRepeated();
+
+// The same file with fill bytes before its markers, the restart markers inside its scans
+// among them, and a marker without a segment after its start, as the standard allows.
+QByteArray withFillBytesAndLoneMarkers(const QByteArray& jpeg);
 
 // The same file with its frame header claiming `rows` rows.
 QByteArray claimRows(const QByteArray& jpeg, int rows);
