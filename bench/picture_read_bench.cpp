@@ -67,6 +67,15 @@ QByteArray scansRepeatedUpTo(QSize size, qint64 bytes) {
     return jpegs::repeatLastScan(once, int((bytes - once.size()) / perScan));
 }
 
+// The same picture written again, as an editor saving it in another coding would.
+QByteArray recoded(const QByteArray& jpeg, bool progressive, bool arithmetic) {
+    jpegs::Recipe recipe;
+    recipe.quality = 95;
+    recipe.progressive = progressive;
+    recipe.arithmetic = arithmetic;
+    return jpegs::write(QImage::fromData(jpeg, "JPG"), recipe);
+}
+
 class Files {
 public:
     bool ok() const { return folder_.isValid(); }
@@ -127,6 +136,8 @@ int main(int argc, char** argv) {
     const std::vector<Case> cases = {
         {good, data.picturePath(QStringLiteral("diapazon/5.jpg")), true, ""},
         {photo, files.put("pic1.jpg", panelPhotograph()), true, ""},
+        {"panel photograph, arithmetic progressive",
+         files.put("pic1-arithmetic.jpg", recoded(panelPhotograph(), true, true)), true, ""},
         {"densest baseline, 1024 x 701",
          files.put("dense.jpg", densest(kLargest, Colours::Rgb, false, false, 98)), true, ""},
         {"densest progressive, 1024 x 701",
