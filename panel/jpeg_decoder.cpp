@@ -92,7 +92,5 @@ JpegDecoding decodeJpeg(std::span<const std::uint8_t> picture, QSize largest) {
     JpegDecoding result;
     runLibrary(info, errors, picture, largest, result);
     jpeg_destroy_decompress(&info);
-    if (result.outcome != JpegDecoding::Outcome::Decoded)
-        result.image = QImage();
     return result;
 }

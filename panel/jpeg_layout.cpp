@@ -23,7 +23,9 @@ constexpr std::uint8_t kArithmeticConditioning = 0xCC;
 
 constexpr int kCoefficientsPerBlock = 64;
 constexpr int kBlockSide = 8;
-constexpr std::size_t kMostComponents = 4; // a JPEG frame may have up to 255; libjpeg takes 10
+// A frame may have up to 255 components, but a picture shown as colour has at most four: grey,
+// three colours, or four inks.
+constexpr std::size_t kMostComponents = 4;
 
 bool isRestart(std::uint8_t code) {
     return code >= kFirstRestart && code <= kLastRestart;
